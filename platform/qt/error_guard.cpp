@@ -1,0 +1,12 @@
+#include "error_guard.h"
+
+#include "message_box.h"
+
+namespace platform {
+
+void showError(QWidget* owner, const char* what)
+{
+    showMessage(owner, QString::fromUtf8(what));
+}
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "string_grid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace platform {
+
+class StringGridDelegate : public QStyledItemDelegate {
+public:
+    explicit StringGridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        m_grid->attachEditor(editor, index.column(), index.row());
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // Keep the caret where it is while the text is the one being typed.
+        auto* line = static_cast<QLineEdit*>(editor);
+        const QString text = index.data(Qt::EditRole).toString();
+        if (line->text() != text)
+            line->setText(text);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+private:
+    StringGrid* m_grid;
+};
+
+StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setItemDelegate(new StringGridDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(true);
+    setEditable(false);
+    setDefaultRowHeight(m_defaultRowHeight);
+    setDefaultColWidth(m_defaultColWidth);
+}
+
+QTableWidgetItem* StringGrid::ensureItem(int col, int row)
+{
+    QTableWidgetItem* it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+    }
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (!isFixed(col, row)) {
+        flags |= Qt::ItemIsSelectable;
+        if (m_editable)
+            flags |= Qt::ItemIsEditable;
+    }
+    if (it->flags() != flags)
+        it->setFlags(flags);
+    const QBrush background = isFixed(col, row) ? palette().button() : QBrush();
+    if (it->background() != background)
+        it->setBackground(background);
+    return it;
+}
+
+void StringGrid::refreshCells()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            ensureItem(c, r);
+}
+
+QString StringGrid::cell(int col, int row) const
+{
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::setCell(int col, int row, const QString& text)
+{
+    if (col < 0 || row < 0)
+        return;
+    if (col >= columnCount() || row >= rowCount()) {
+        // Kept for when the grid grows to include the cell.
+        if (text.isEmpty())
+            m_stash.remove({col, row});
+        else
+            m_stash.insert({col, row}, text);
+        return;
+    }
+    ensureItem(col, row)->setText(text);
+}
+
+void StringGrid::stashCellsBeyond(int cols, int rows)
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (c >= cols || r >= rows) {
+                const QString text = cell(c, r);
+                if (text.isEmpty())
+                    m_stash.remove({c, r});
+                else
+                    m_stash.insert({c, r}, text);
+            }
+}
+
+void StringGrid::restoreStashedCells()
+{
+    for (auto it = m_stash.begin(); it != m_stash.end();) {
+        const auto [c, r] = it.key();
+        if (c < columnCount() && r < rowCount()) {
+            ensureItem(c, r)->setText(it.value());
+            it = m_stash.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void StringGrid::setColCount(int count)
+{
+    stashCellsBeyond(count, rowCount());
+    setColumnCount(count);
+    restoreStashedCells();
+    setDefaultColWidth(m_defaultColWidth);
+    refreshCells();
+}
+
+void StringGrid::setRowCount(int count)
+{
+    stashCellsBeyond(columnCount(), count);
+    QTableWidget::setRowCount(count);
+    restoreStashedCells();
+    setDefaultRowHeight(m_defaultRowHeight);
+    refreshCells();
+}
+
+void StringGrid::setDefaultColWidth(int pixels)
+{
+    m_defaultColWidth = pixels;
+    horizontalHeader()->setDefaultSectionSize(pixels);
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, pixels);
+}
+
+void StringGrid::setDefaultRowHeight(int pixels)
+{
+    m_defaultRowHeight = pixels;
+    verticalHeader()->setDefaultSectionSize(pixels);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, pixels);
+}
+
+void StringGrid::setFixedRows(int count)
+{
+    m_fixedRows = count;
+    refreshCells();
+}
+
+void StringGrid::setFixedCols(int count)
+{
+    m_fixedCols = count;
+    refreshCells();
+}
+
+void StringGrid::setEditable(bool editable)
+{
+    m_editable = editable;
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                             : QAbstractItemView::NoEditTriggers);
+    refreshCells();
+}
+
+void StringGrid::attachEditor(QLineEdit* editor, int col, int row)
+{
+    m_editor = editor;
+    connect(editor, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {
+        ensureItem(col, row)->setText(text);
+        emit editTextChanged(col, row, text);
+    });
+    emit editorOpened(col, row);
+}
+
+}  // namespace platform

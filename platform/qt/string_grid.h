@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QPair>
+#include <QPointer>
+#include <QTableWidget>
+
+class QLineEdit;
+
+namespace platform {
+
+// A grid of text cells addressed [column, row], with fixed (heading) rows
+// and columns, one default width for all columns, and the two cell-editor
+// events of the original platform:
+//   editorOpened(col, row)          - an editor opens on a cell;
+//   editTextChanged(col, row, text) - after every change of the edited text,
+//                                     the cell already holding it.
+// A program that writes the cell being edited also updates the open editor.
+// Cells dropped by a smaller column or row count keep their texts and show
+// them again when the grid grows.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+
+    int colCount() const { return columnCount(); }
+    void setColCount(int count);
+    void setRowCount(int count);
+
+    int defaultColWidth() const { return m_defaultColWidth; }
+    // Sets the width of every column, as the default width does.
+    void setDefaultColWidth(int pixels);
+    void setDefaultRowHeight(int pixels);
+
+    void setFixedRows(int count);
+    void setFixedCols(int count);
+    int fixedRows() const { return m_fixedRows; }
+    int fixedCols() const { return m_fixedCols; }
+    void setEditable(bool editable);
+
+    // The open cell editor, if any.
+    QLineEdit* openEditor() const { return m_editor; }
+
+signals:
+    void editorOpened(int col, int row);
+    void editTextChanged(int col, int row, const QString& text);
+
+private:
+    friend class StringGridDelegate;
+    void attachEditor(QLineEdit* editor, int col, int row);
+    void refreshCells();
+    void stashCellsBeyond(int cols, int rows);
+    void restoreStashedCells();
+    QTableWidgetItem* ensureItem(int col, int row);
+    bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
+
+    int m_defaultColWidth = 64;
+    int m_defaultRowHeight = 24;
+    int m_fixedRows = 0;
+    int m_fixedCols = 0;
+    bool m_editable = false;
+    QPointer<QLineEdit> m_editor;
+    QHash<QPair<int, int>, QString> m_stash;  // texts of dropped cells, by (col, row)
+};
+
+}  // namespace platform

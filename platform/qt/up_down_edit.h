@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace platform {
+
+// An edit with up-down arrows bound to it.  The arrows step the number in
+// the edit through [minimum, maximum], wrapping around at both ends; the
+// user may still type any text into the edit.  An arrow starts from the
+// number in the edit when it is a whole number in range, otherwise from the
+// last position the arrows set.
+class UpDownEdit : public QWidget {
+    Q_OBJECT
+public:
+    UpDownEdit(int minimum, int maximum, int position, QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return m_edit; }
+    QToolButton* upButton() const { return m_up; }
+    QToolButton* downButton() const { return m_down; }
+    QString text() const;
+    void setText(const QString& text);
+    int position() const { return m_position; }
+
+    void stepUp() { step(+1); }
+    void stepDown() { step(-1); }
+
+signals:
+    // An arrow was pressed; the edit already shows the new number.
+    void arrowClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void step(int delta);
+
+    int m_minimum;
+    int m_maximum;
+    int m_position;
+    QLineEdit* m_edit;
+    QToolButton* m_up;
+    QToolButton* m_down;
+};
+
+}  // namespace platform

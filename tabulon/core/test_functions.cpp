@@ -1,0 +1,57 @@
+#include "test_functions.h"
+
+#include <cmath>
+
+namespace tabulon {
+
+// Intermediate results in extended precision, the result rounded to double.
+
+double Formula1(double x)
+{
+    const long double v = x;
+    const long double numerator = std::exp(v + 1.0L);
+    const long double denominator = (v - 1.0L) * (v - 1.0L);
+    return static_cast<double>(numerator / denominator);
+}
+
+double PromFrml(double x)
+{
+    const long double v = x;
+    return static_cast<double>(1.0L / (v * v) + std::sin(5.0L * v));
+}
+
+double Formula2(double x)
+{
+    // The radicand is rounded to double before the square root.
+    const double radicand = PromFrml(x);
+    return static_cast<double>(std::sqrt(static_cast<long double>(radicand)));
+}
+
+double Formula3(double x)
+{
+    const long double v = x;
+    const long double t = std::tan(1.5L * v);
+    return static_cast<double>(t * t + 1.0L / std::sqrt(v));
+}
+
+double Formula4(double x) { return std::fabs(x); }
+
+double Formula5(double x)
+{
+    const long double v = x;
+    return static_cast<double>(1.0L / (1.0L + 25.0L * v * v));
+}
+
+double testFunction(int k, double x)
+{
+    switch (k) {
+    case 1: return Formula1(x);
+    case 2: return Formula2(x);
+    case 3: return Formula3(x);
+    case 4: return Formula4(x);
+    case 5: return Formula5(x);
+    default: return 0.0;
+    }
+}
+
+}  // namespace tabulon

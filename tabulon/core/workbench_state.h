@@ -1,0 +1,54 @@
+// The shared state of the workbench: everything one command leaves for the
+// next.  Owned by the main window (or by the command-line driver); the core
+// routines read and write it.  Names follow the workbench's own vocabulary.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tabulon {
+
+inline constexpr int kMaxIndex = 60;           // arrays hold entries 0..60
+inline constexpr int kArraySize = kMaxIndex + 1;
+inline constexpr int kMinPoints = 2;
+inline constexpr int kMaxPoints = 50;
+
+using ExtendedArray = std::array<long double, kArraySize>;
+using DoubleArray = std::array<double, kArraySize>;
+using DoubleTable = std::array<DoubleArray, kArraySize>;  // [row][column]
+
+struct WorkbenchState {
+    int PointCount = 0;               // N, 2..50 after a valid count
+    int PointCountConfirmations = 0;  // OK presses on the count panel since the last reset
+    bool FunctionTask = false;
+    bool TableTask = false;
+    int FormulaIndex = 0;             // test function 1..5, 0 = none
+    bool LagrangeMode = true;
+    bool PowersMode = false;
+    bool NewtonMode = false;
+
+    ExtendedArray NodeX{};                    // abscissas of the last Compute
+    std::array<ExtendedArray, 5> FormulaY{};  // FormulaY[k-1] = values of test function k
+
+    DoubleArray CoefNum{};  // Lagrange and Newton coefficients
+    DoubleArray CoefDen{};
+    DoubleArray LagrangeX{};
+    DoubleArray LagrangeY{};
+    std::array<double, kMaxIndex> PowNum{};  // index = power of x
+    std::array<double, kMaxIndex> PowDen{};
+
+    DoubleTable DiffTable{};     // row i: x_i, y_i, then the differences from node i
+    DoubleTable ExtDiffTable{};  // extended table of finite differences
+    bool NonUniformGrid = false;
+    long double NewtonStep = 0;
+    std::array<std::string, kArraySize> NodeText{};
+
+    std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
+    int ComputeCount = 0;
+    long double ErrorEstimate = 0;
+
+    ExtendedArray& valuesOf(int formulaIndex) { return FormulaY.at(formulaIndex - 1); }
+    const ExtendedArray& valuesOf(int formulaIndex) const { return FormulaY.at(formulaIndex - 1); }
+};
+
+}  // namespace tabulon
