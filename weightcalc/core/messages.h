@@ -1,0 +1,23 @@
+// The texts of the calculator's own messages, and of the hint above the
+// value grid (its lines joined by carriage returns).
+#pragma once
+
+namespace weightcalc::messages {
+
+inline constexpr const char* kNotAllData = "Введены не все данные.";
+inline constexpr const char* kIntervalOrder = "Начало отрезка должно быть меньше, чем его конец.";
+inline constexpr const char* kOtherStep = "Задайте другой шаг.";
+inline constexpr const char* kFractionalCount =
+    "При заданном шаге получаем нецелое число отрезков.Введите другой шаг.";
+inline constexpr const char* kCountAbove60 = "Введите количество точек не большее 60";
+inline constexpr const char* kCountNotPositive = "Количество отрезков должно быть положительным.";
+inline constexpr const char* kCountNotInteger = "Введите целое число отрезков.";
+inline constexpr const char* kPointOutside = "Точка должна быть из отрезка.";
+inline constexpr const char* kWeightsFirst =
+    "Сначала вычислите коэффициенты Лагранжа: нажмите кнопку \"Вычислить\".";
+inline constexpr const char* kHint =
+    "Если необходимо вычислить значение ИМЛ для некоторой\r"
+    "функции в заданной точке и для данной равномерной сетки,\r"
+    "то введите значения этой функции в узлах сетки:";
+
+}  // namespace weightcalc::messages

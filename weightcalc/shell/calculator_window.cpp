@@ -1,0 +1,238 @@
+#include "calculator_window.h"
+
+#include "focus_entry.h"
+#include "manual_window.h"
+#include "window_font.h"
+
+#include "qt/app_dir.h"
+#include "qt/error_guard.h"
+#include "qt/focus_edit.h"
+#include "qt/message_box.h"
+#include "qt/picture.h"
+#include "qt/string_grid.h"
+#include "qt/window_frame.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace weightcalc {
+
+namespace {
+
+constexpr int kClientWidth = 449;
+constexpr int kClientHeight = 463;
+const char* const kDesignPicture = ":/weightcalc/otrezok2.bmp";
+
+QLabel* label(QWidget* parent, int left, int top, const QString& text, bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (bold) {
+        QFont font = l->font();
+        font.setBold(true);
+        l->setFont(font);
+    }
+    l->move(left, top);
+    l->adjustSize();
+    return l;
+}
+
+platform::FocusEdit* edit(QWidget* parent, int left, int top)
+{
+    auto* e = new platform::FocusEdit(parent);
+    e->setGeometry(left, top, 65, 21);
+    return e;
+}
+
+platform::StringGrid* grid(QWidget* parent, int top, bool editable)
+{
+    auto* g = new platform::StringGrid(parent);
+    g->setGeometry(8, top, 433, 73);
+    g->setColCount(5);
+    g->setRowCount(2);
+    g->setFixedRows(1);
+    g->setEditable(editable);
+    g->setTabKeyNavigation(editable);  // Tab moves between the cells of the value grid only
+    return g;
+}
+
+// The colour of the picture's bottom-left pixel lets the panel show through.
+void makeBackgroundTransparent(QLabel* picture)
+{
+    QPixmap pixmap = picture->pixmap();
+    if (pixmap.isNull())
+        return;
+    const QImage image = pixmap.toImage();
+    pixmap.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
+    picture->setPixmap(pixmap);
+}
+
+void setTextIfChanged(QLabel* label, const QString& text)
+{
+    if (label->text() != text) {
+        label->setText(text);
+        label->adjustSize();
+    }
+}
+
+void showGrid(platform::StringGrid* grid, const GridModel& model)
+{
+    if (grid->colCount() != model.colCount())
+        grid->setColCount(model.colCount());
+    if (grid->defaultColWidth() != model.defaultColWidth())
+        grid->setDefaultColWidth(model.defaultColWidth());
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < model.colCount(); ++col) {
+            const QString text = QString::fromStdString(model.cell(col, row));
+            if (grid->cell(col, row) != text)
+                grid->setCell(col, row, text);
+        }
+    grid->setVisible(model.visible());
+}
+
+struct ScopeExit {
+    std::function<void()> run;
+    ~ScopeExit() { run(); }
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Weightcalc"));
+    setFont(designFont());
+    createControls();
+    connectHandlers();
+    platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    platform::centreOnScreen(this);
+    Edit1->setFocus();
+    FormCreate();
+    m_form2 = std::make_unique<TForm2>();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Помощь"));
+    N2 = help->addAction(QStringLiteral("Описание работы с программой"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(Panel1);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(8, 16, 217, 65);
+    Image1->setPixmap(QPixmap(QString::fromLatin1(kDesignPicture)));
+
+    Label1 = label(Panel1, 232, 8, QStringLiteral("Введите:"), true);
+    Label2 = label(Panel1, 232, 24, QStringLiteral("Начало отрезка (т.a):"));
+    Edit1 = edit(Panel1, 376, 24);
+    Label4 = label(Panel1, 232, 64, QStringLiteral("Конец отрезка (т.b):"));
+    Edit2 = edit(Panel1, 376, 64);
+    Label6 = label(Panel1, 8, 96, QStringLiteral("Шаг сетки (h):"));
+    Edit3 = edit(Panel1, 112, 104);
+    Label3 = label(Panel1, 200, 96, QStringLiteral("Количество частичных "));
+    Label5 = label(Panel1, 200, 112, QStringLiteral("отрезков (n):"));
+    Edit4 = edit(Panel1, 376, 104);
+    Label8 = label(Panel1, 8, 144, QStringLiteral("Точку из отрезка, в которой "));
+    Label9 = label(Panel1, 208, 144, QStringLiteral("следует вычислить"));
+    Label10 = label(Panel1, 8, 160, QStringLiteral("коэффициенты Лагранжа:"));
+    Edit5 = edit(Panel1, 376, 152);
+    Label11 = label(Panel1, 8, 192, QStringLiteral("Коэффициенты Лагранжа:"), true);
+
+    Button1 = new QPushButton(QStringLiteral("Вычислить"), Panel1);
+    Button1->setGeometry(368, 192, 75, 25);
+    StringGrid1 = grid(Panel1, 224, false);
+
+    Label13 = label(Panel1, 8, 304, QStringLiteral("значение"));
+    Label13->hide();
+    StringGrid2 = grid(Panel1, 352, true);
+    StringGrid2->hide();
+    Button2 = new QPushButton(QStringLiteral("Вычислить значение ИМЛ"), Panel1);
+    Button2->setGeometry(8, 432, 145, 25);
+    QFont narrower = Button2->font();  // the caption fits the designed width only a pixel smaller
+    narrower.setPixelSize(10);
+    Button2->setFont(narrower);
+    Button2->hide();
+    Label14 = label(Panel1, 171, 440, QString());
+    Label14->hide();
+
+    QWidget* const tabOrder[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Button1, StringGrid1, StringGrid2, Button2};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::connectHandlers()
+{
+    const auto fields = edits();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto field = static_cast<Field>(i);
+        connect(fields[i], &QLineEdit::textEdited, this, [this, field](const QString& text) {
+            handle([&] { m_calculator.typeField(field, text.toStdString()); });
+        });
+        connect(fields[i], &platform::FocusEdit::focusLeft, this,
+                [this, field] { handle([&] { m_calculator.leaveField(field); }); });
+    }
+    connect(Button1, &QPushButton::clicked, this, [this] { handle([&] { m_calculator.Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { handle([&] { m_calculator.Button2Click(); }); });
+    connect(StringGrid2, &platform::StringGrid::editTextChanged, this, [this](int col, int row, const QString& text) {
+        if (row == 1)
+            handle([&] { m_calculator.typeValue(col, text.toStdString()); });
+    });
+    auto* gridEntry = new FocusEntryWatcher(StringGrid2);
+    connect(gridEntry, &FocusEntryWatcher::entered, this,
+            [this] { handle([&] { m_calculator.StringGrid2Enter(); }); });
+    connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+}
+
+// The grid picture comes from the program's folder; when it cannot be read
+// the window keeps the picture it was designed with.
+void TForm1::FormCreate()
+{
+    m_appDir = platform::appDir();
+    platform::guarded(this, [&] { platform::loadPicture(Image1, m_appDir + QStringLiteral("otrezok2.bmp")); });
+    makeBackgroundTransparent(Image1);
+}
+
+void TForm1::N2Click() { m_form2->exec(); }
+
+void TForm1::handle(const std::function<void()>& action)
+{
+    platform::guarded(this, [&] {
+        const ScopeExit refresh{[this] { showScreen(); }};
+        action();
+    });
+}
+
+void TForm1::showMessage(const std::string& text)
+{
+    showScreen();
+    platform::showMessage(this, QString::fromStdString(text));
+}
+
+void TForm1::showScreen()
+{
+    const CalculatorScreen& screen = m_calculator.screen();
+    const auto fields = edits();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString text = QString::fromStdString(screen.edits[i]);
+        if (fields[i]->text() != text)
+            fields[i]->setText(text);
+    }
+    showGrid(StringGrid1, screen.StringGrid1);
+    showGrid(StringGrid2, screen.StringGrid2);
+    // Lines of a caption are separated by carriage returns.
+    setTextIfChanged(Label13, QString::fromStdString(screen.Label13.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    Label13->setVisible(screen.Label13.visible);
+    Button2->setVisible(screen.Button2Visible);
+    setTextIfChanged(Label14, QString::fromStdString(screen.Label14.text));
+    Label14->setVisible(screen.Label14.visible);
+}
+
+}  // namespace weightcalc

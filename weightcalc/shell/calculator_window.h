@@ -1,0 +1,64 @@
+// The calculator window.  All checks and computations are the core's
+// Calculator; the window hands it what the user typed and did, and shows
+// its screen after every action and before every message.
+#pragma once
+
+#include "core/calculator.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class FocusEdit;
+class StringGrid;
+}  // namespace platform
+
+namespace weightcalc {
+
+class TForm2;
+
+class TForm1 : public QMainWindow, private MessageSink {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    TForm2* helpWindow() const { return m_form2.get(); }
+
+    // The controls, under their design names.
+    QFrame* Panel1;
+    QLabel* Image1;
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9, *Label10, *Label11;
+    QLabel *Label13, *Label14;
+    platform::FocusEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
+    QPushButton *Button1, *Button2;
+    platform::StringGrid *StringGrid1, *StringGrid2;
+    QAction* N2;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void FormCreate();
+    void N2Click();
+
+    // Runs one action of the calculator inside the default error handler;
+    // the screen is shown afterwards, also when the action failed.
+    void handle(const std::function<void()>& action);
+    void showMessage(const std::string& text) override;
+    void showScreen();
+    std::array<platform::FocusEdit*, kFieldCount> edits() const { return {Edit1, Edit2, Edit3, Edit4, Edit5}; }
+
+    Calculator m_calculator{*this};
+    QString m_appDir;  // folder of the program with a trailing separator
+    std::unique_ptr<TForm2> m_form2;
+};
+
+}  // namespace weightcalc

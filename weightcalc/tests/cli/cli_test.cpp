@@ -1,0 +1,155 @@
+// weightcalc-cli run as a program: its standard output, standard error and
+// exit code.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+CliRun runCli(const std::vector<std::string>& args)
+{
+    char outPath[] = "/tmp/weightcalc-cli-out-XXXXXX";
+    char errPath[] = "/tmp/weightcalc-cli-err-XXXXXX";
+    const int outFd = mkstemp(outPath);
+    const int errFd = mkstemp(errPath);
+    std::vector<std::string> argv{WEIGHTCALC_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& a : argv)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    CliRun run;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(outFd);
+    close(errFd);
+    run.out = readFile(outPath);
+    run.err = readFile(errPath);
+    std::remove(outPath);
+    std::remove(errPath);
+    return run;
+}
+
+struct CliCase {
+    const char* name;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const CliCase& c, std::ostream* out) { *out << c.name; }
+
+class Cli : public ::testing::TestWithParam<CliCase> {};
+
+TEST_P(Cli, OutputErrorAndExitCode)
+{
+    const CliCase& c = GetParam();
+    const CliRun run = runCli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weightcalc, Cli,
+    ::testing::Values(
+        CliCase{"Weights", {"--a", "0", "--b", "1", "--n", "2", "--x", "0,25"}, 0, "0\t1\t2\n0,375\t0,75\t-0,125\n", ""},
+        CliCase{"Value", {"--a", "0", "--b", "1", "--n", "2", "--x", "0.25", "--values", "1;2;3"}, 0,
+                "0\t1\t2\n0,375\t0,75\t-0,125\nL2(0,25)=1,5\n", ""},
+        CliCase{"ValuesWithPoints", {"--values", "1.5;2.5;3.5", "--x", "0,25", "--n", "2", "--b", "1", "--a", "0"}, 0,
+                "0\t1\t2\n0,375\t0,75\t-0,125\nL2(0,25)=2\n", ""},
+        CliCase{"CountFromStepOnANode", {"--a", "0", "--b", "0,7", "--h", "0.1", "--x", "0,3"}, 0,
+                "0\t1\t2\t3\t4\t5\t6\t7\n0\t0\t0\t1\t0\t0\t0\t0\n", ""},
+        CliCase{"EightDigitCuts", {"--a", "-1", "--b", "1", "--n", "5", "--x", "0,3"}, 0,
+                "0\t1\t2\t3\t4\t5\n-0,00769042\t0,05554199\t-0,19995117\t0,99975585\t0,16662597\t-0,01428222\n", ""},
+        CliCase{"ExponentWeights", {"--a", "0", "--b", "2", "--n", "2", "--x", "0,000001"}, 0,
+                "0\t1\t2\n0,99999850\t1,999999·(10^(-6))\t-4,999995·(10^(-7))\n", ""},
+        CliCase{"FractionalCount", {"--a", "0", "--b", "1", "--h", "0,3", "--x", "0,5"}, 1, "",
+                "При заданном шаге получаем нецелое число отрезков.Введите другой шаг.\n"},
+        CliCase{"CountAbove60", {"--a", "0", "--b", "1", "--n", "61", "--x", "0,5"}, 1, "",
+                "Введите количество точек не большее 60\n"},
+        CliCase{"CountZero", {"--a", "0", "--b", "1", "--n", "0", "--x", "0,5"}, 1, "",
+                "Количество отрезков должно быть положительным.\n"},
+        CliCase{"EndBeforeStart", {"--a", "1", "--b", "0", "--n", "2", "--x", "0,5"}, 1, "",
+                "Начало отрезка должно быть меньше, чем его конец.\n"},
+        CliCase{"PointOutside", {"--a", "0", "--b", "1", "--n", "2", "--x", "2"}, 1, "",
+                "Точка должна быть из отрезка.\n"},
+        // The leave of an empty field checks nothing; the press finds it empty.
+        CliCase{"EmptyPoint", {"--a", "0", "--b", "1", "--n", "2", "--x", ""}, 1, "", "Введены не все данные.\n"},
+        CliCase{"NotANumber", {"--a", "1.2.3", "--b", "2", "--n", "2", "--x", "1,5"}, 1, "",
+                "'1,2.3' is not a valid floating point value\n"},
+        CliCase{"CountNotInteger", {"--a", "0", "--b", "1", "--n", "2.5", "--x", "0,5"}, 1, "",
+                "Введите целое число отрезков.\n"},
+        CliCase{"MissingValue", {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;;3"}, 1, "",
+                "Введены не все данные.\n"},
+        CliCase{"ValueNotANumber", {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;2;три"}, 1, "",
+                "'три' is not a valid floating point value\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
+{
+    const std::vector<std::vector<std::string>> commandLines = {
+        {},
+        {"--a", "0", "--b", "1", "--x", "0,5"},
+        {"--a", "0", "--b", "1", "--h", "0,5", "--n", "2", "--x", "0,5"},
+        {"--a", "0", "--b", "1", "--n", "2", "--x"},
+        {"--a", "0", "--a", "1", "--b", "1", "--n", "2", "--x", "0,5"},
+        {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--y", "1"},
+        {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;2;3;4"},
+    };
+    for (const auto& args : commandLines) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("weightcalc-cli: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("usage: weightcalc-cli --a A --b B (--h H | --n N) --x X"), std::string::npos);
+    }
+}
+
+TEST(CliUsage, HelpInRussianAndEnglish)
+{
+    const CliRun run = runCli({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Коэффициенты Лагранжа равномерной сетки"), std::string::npos);
+    EXPECT_NE(run.out.find("The Lagrange weights of a uniform grid"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The calculator window driven with real focus changes, typing and clicks.
+#include "calculator_window.h"
+#include "focus_entry.h"
+#include "manual_window.h"
+
+#include "qt/focus_edit.h"
+#include "qt/message_box.h"
+#include "qt/string_grid.h"
+#include "qt/testing/gui_driver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace weightcalc {
+namespace {
+
+using platform::testing::activate;
+using platform::testing::click;
+using platform::testing::focusTo;
+using platform::testing::ModalWatcher;
+using platform::testing::typeText;
+
+class Window : public ::testing::Test {
+protected:
+    Window()
+    {
+        QApplication::setApplicationName(QStringLiteral("Weightcalc"));
+        form = std::make_unique<TForm1>();
+        activate(form.get());
+    }
+
+    // Puts the focus into the field (leaving the one before) and types over its text.
+    void type(platform::FocusEdit* edit, const QString& text)
+    {
+        focusTo(edit);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        typeText(edit, text);
+    }
+    void typeCell(int col, const QString& text)
+    {
+        platform::StringGrid* grid = form->StringGrid2;
+        grid->setCurrentCell(1, col);
+        grid->editItem(grid->item(1, col));
+        QLineEdit* editor = grid->openEditor();
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        typeText(editor, text);
+    }
+    // a = 0, b = 1, n = 2, x = 0,25 (typed with a point), then "Вычислить".
+    void computeQuarter()
+    {
+        type(form->Edit1, "0");
+        type(form->Edit2, "1");
+        type(form->Edit4, "2");
+        type(form->Edit5, "0.25");
+        click(form->Button1);
+    }
+    QStringList row(platform::StringGrid* grid, int r) const
+    {
+        QStringList texts;
+        for (int c = 0; c < grid->colCount(); ++c)
+            texts << grid->cell(c, r);
+        return texts;
+    }
+
+    ModalWatcher watcher;  // armed before the window: it answers every message
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(Window, StartsWithItsDesignLayout)
+{
+    EXPECT_EQ(form->windowTitle(), "Weightcalc");
+    EXPECT_EQ(form->Panel1->size(), QSize(449, 463));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->Edit1->geometry(), QRect(376, 24, 65, 21));
+    EXPECT_EQ(form->Edit3->geometry(), QRect(112, 104, 65, 21));
+    EXPECT_EQ(form->Button1->geometry(), QRect(368, 192, 75, 25));
+    EXPECT_EQ(form->StringGrid1->geometry(), QRect(8, 224, 433, 73));
+    EXPECT_EQ(form->StringGrid1->colCount(), 5);
+    EXPECT_EQ(form->StringGrid1->columnWidth(4), 64);
+    EXPECT_EQ(form->Button2->geometry(), QRect(8, 432, 145, 25));
+    EXPECT_FALSE(form->Image1->pixmap().isNull());
+    EXPECT_EQ(form->Image1->pixmap().size(), QSize(217, 65));
+    EXPECT_TRUE(form->StringGrid1->isVisible());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{form->Label13, form->StringGrid2, form->Button2, form->Label14})
+        EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(form->N2->text(), "Описание работы с программой");
+    EXPECT_EQ(watcher.count(), 0);
+
+    // Tab walks the fields, the button and the weights grid.
+    focusTo(form->Edit1);
+    QList<QWidget*> order;
+    for (int i = 0; i < 7; ++i) {
+        order << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QList<QWidget*>{form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Button1,
+                                      form->StringGrid1}));
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+}
+
+TEST_F(Window, LeavingFieldsDerivesStepAndCount)
+{
+    type(form->Edit1, "0");
+    type(form->Edit2, "1");
+    type(form->Edit4, "4");
+    focusTo(form->Edit5);
+    EXPECT_EQ(form->Edit3->text(), "0,25");
+    EXPECT_EQ(form->StringGrid1->colCount(), 5);
+    type(form->Edit3, "0.1");
+    focusTo(form->Edit5);
+    EXPECT_EQ(form->Edit3->text(), "0,1");
+    EXPECT_EQ(form->Edit4->text(), "10");
+    EXPECT_EQ(form->StringGrid1->colCount(), 11);
+    EXPECT_EQ(watcher.count(), 0);
+}
+
+TEST_F(Window, ComputesWeightsAndTheValueFromTypedCells)
+{
+    computeQuarter();
+    EXPECT_EQ(watcher.count(), 0);
+    EXPECT_EQ(form->Edit5->text(), "0,25");
+    EXPECT_EQ(row(form->StringGrid1, 0), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(row(form->StringGrid1, 1), (QStringList{"0,375", "0,75", "-0,125"}));
+    EXPECT_EQ(form->StringGrid1->columnWidth(2), 88);
+    EXPECT_TRUE(form->Label13->isVisible());
+    EXPECT_EQ(form->Label13->text().count('\n'), 2);
+    EXPECT_TRUE(form->StringGrid2->isVisible());
+    EXPECT_EQ(row(form->StringGrid2, 0), (QStringList{"y0", "y1", "y2"}));
+    EXPECT_TRUE(form->Button2->isVisible());
+    EXPECT_TRUE(form->Label14->isVisible());
+    EXPECT_EQ(form->Label14->text(), "L2(0,25)=");
+
+    focusTo(form->StringGrid2);
+    typeCell(0, "1.5");
+    typeCell(1, "2.5");
+    typeCell(2, "3.5");
+    click(form->Button2);
+    EXPECT_EQ(watcher.count(), 0);
+    EXPECT_EQ(row(form->StringGrid2, 1), (QStringList{"1,5", "2,5", "3,5"}));
+    EXPECT_EQ(form->Label14->text(), "L2(0,25)=2");
+
+    // Entering the value grid from outside brings the line back to its heading.
+    focusTo(form->StringGrid2);
+    EXPECT_EQ(form->Label14->text(), "L2(0,25)=");
+
+    // A new point empties the weights and the line but keeps the typed values.
+    type(form->Edit5, "0,5");
+    EXPECT_EQ(row(form->StringGrid1, 1), (QStringList{"", "", ""}));
+    EXPECT_EQ(row(form->StringGrid2, 1), (QStringList{"1,5", "2,5", "3,5"}));
+    EXPECT_EQ(form->Label14->text(), "");
+    click(form->Button1);
+    click(form->Button2);
+    EXPECT_EQ(form->Label14->text(), "L2(0,5)=2,5");
+}
+
+TEST_F(Window, LeaveCheckRunsOncePerLeaveAlsoWhenItShowsAMessage)
+{
+    type(form->Edit4, "2,5");  // refused with its text kept, so each run would show the message
+    focusTo(form->Edit5);
+    QTest::qWait(50);
+    EXPECT_EQ(watcher.texts(), QStringList{"Введите целое число отрезков."});
+    EXPECT_EQ(form->Edit4->text(), "2,5");
+
+    activate(form.get());  // the offscreen platform does not give the focus back after a modal window
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit5);
+    EXPECT_EQ(watcher.count(), 1);
+    QTest::mouseClick(form->Edit4, Qt::LeftButton);
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(watcher.count(), 2);
+    EXPECT_EQ(watcher.titles(), (QStringList{"Weightcalc", "Weightcalc"}));
+}
+
+TEST_F(Window, ButtonPressFollowsTheCheckOfTheFieldLeft)
+{
+    type(form->Edit1, "0");
+    type(form->Edit2, "1");
+    type(form->Edit4, "2");
+    type(form->Edit5, "5");
+    click(form->Button1);
+    EXPECT_EQ(watcher.texts(), (QStringList{"Точка должна быть из отрезка.", "Введены не все данные."}));
+    EXPECT_EQ(form->Edit5->text(), "");
+    EXPECT_FALSE(form->StringGrid2->isVisible());
+}
+
+TEST_F(Window, ConversionFailureShowsItsTextAndKeepsTheFieldAsWritten)
+{
+    type(form->Edit1, "1.2.3");
+    focusTo(form->Edit2);
+    EXPECT_EQ(watcher.texts(), QStringList{"'1,2.3' is not a valid floating point value"});
+    EXPECT_EQ(form->Edit1->text(), "1,2.3");
+}
+
+TEST_F(Window, ValueAfterAFailedPressAsksForTheWeights)
+{
+    computeQuarter();
+    type(form->Edit2, "");
+    click(form->Button1);
+    click(form->Button2);
+    EXPECT_EQ(watcher.texts(), (QStringList{"Введены не все данные.",
+                                            "Сначала вычислите коэффициенты Лагранжа: нажмите кнопку \"Вычислить\"."}));
+}
+
+TEST_F(Window, HelpShowsTheManualBesideTheProgram)
+{
+    QString title;
+    QSize size;
+    QPoint position;
+    QString page;
+    watcher.setInspector([&](QWidget* window) {
+        title = window->windowTitle();
+        size = window->size();
+        position = window->pos();
+        if (auto* manual = qobject_cast<TForm2*>(window))
+            page = manual->browser()->toPlainText();
+    });
+    form->N2->trigger();
+    EXPECT_EQ(watcher.count(), 1);
+    EXPECT_EQ(title, "Form2");
+    EXPECT_EQ(size, QSize(717, 538));
+    EXPECT_EQ(position, QPoint(180, 135));
+    EXPECT_EQ(form->helpWindow()->shownFile(), TForm2::pagePath());
+    EXPECT_TRUE(page.contains("Вычислить значение ИМЛ")) << page.toStdString();
+    EXPECT_FALSE(form->helpWindow()->isVisible());
+}
+
+TEST(FocusEntry, CountsEntriesFromOutsideOnly)
+{
+    QWidget window;
+    auto* outside = new QLineEdit(&window);
+    auto* grid = new platform::StringGrid(&window);
+    grid->setGeometry(0, 40, 300, 80);
+    grid->setColCount(2);
+    grid->setRowCount(2);
+    grid->setEditable(true);
+    int entries = 0;
+    FocusEntryWatcher watcher(grid);
+    QObject::connect(&watcher, &FocusEntryWatcher::entered, [&] { ++entries; });
+    activate(&window);
+    focusTo(outside);
+
+    focusTo(grid);
+    EXPECT_EQ(entries, 1);
+    grid->editItem(grid->item(1, 1));  // the cell editor is part of the grid
+    ASSERT_TRUE(grid->openEditor());
+    QApplication::processEvents();
+    EXPECT_EQ(entries, 1);
+    {
+        ModalWatcher modal;
+        platform::showMessage(&window, "Сообщение");
+    }
+    activate(&window);  // the editor closed when the focus left the window; the grid has it back
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(entries, 1);
+    focusTo(outside);
+    focusTo(grid);
+    EXPECT_EQ(entries, 2);
+}
+
+}  // namespace
+}  // namespace weightcalc
