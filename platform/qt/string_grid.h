@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QLineEdit>
 #include <QPair>
 #include <QPointer>
 #include <QTableWidget>
-
-class QLineEdit;
 
 namespace platform {
 
