@@ -45,10 +45,11 @@ struct ComputeOutcome {
     bool extendedTableBuilt = false;          // StringGrid2 holds a new extended table
 };
 
-// Runs the state part of Compute (the window has already enabled its two
-// menu items, emptied the memo and reset Label8): counts the run, checks
+// Runs the state part of Compute (the window enables its two menu items,
+// empties the memo and resets Label8 around it): counts the run, checks
 // the node table, reads the abscissas, checks and computes the test
-// function's values, and builds the selected form.  Never throws: a
+// function's values, and builds the selected form.  A count outside 2..50
+// is refused first (CountWindow) and changes nothing.  Never throws: a
 // conversion error stops the command as a Message.
 ComputeOutcome computeCommand(WorkbenchState& state, WorkbenchGrids& grids);
 

@@ -12,6 +12,16 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
 void buildPowers(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& outcome);
 void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& outcome);
 
+// The input of a form as doubles, nodes 0..PointCount-1: the abscissas of
+// NodeX and the test function's values (FormulaIndex 1..5), or otherwise the
+// numbers in the node table (row 0 abscissas, row 1 values), read node by
+// node as readNodeNumber reads them.  A cell that is not a number throws
+// ConversionError.
+void readFormInput(const WorkbenchState& state, const TextGrid& nodes, DoubleArray& x, DoubleArray& y);
+
+// Whether x[0..n-1] are pairwise different as doubles.
+bool nodesDistinct(const DoubleArray& x, int n);
+
 // The determinant of the leading n x n block of a matrix indexed from 1,
 // exact for the doubles as stored, rounded to double once.
 using PowMatrixType = std::array<std::array<double, kArraySize>, kArraySize>;  // [1..60][1..60] used

@@ -1,0 +1,111 @@
+// The Newton form with its difference-table texts, and the extended table
+// of finite differences with the error estimate, on memory grids.
+#include "core/compute.h"
+#include "core/diff_tables.h"
+#include "core/estimate.h"
+#include "core/extended_table.h"
+#include "core/forms.h"
+#include "core/test_functions.h"
+#include "numtext/numtext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace tabulon;
+
+// Test function 5 on n nodes with the step 1/8, centred on 0, as Compute
+// leaves it; the step is exact, so the grid is uniform.
+WorkbenchState runge(int n)
+{
+    WorkbenchState state;
+    state.PointCount = n;
+    state.FunctionTask = true;
+    state.FormulaIndex = 5;
+    state.NewtonMode = true;
+    for (int i = 0; i < n; ++i) {
+        state.NodeX[i] = (i - (n - 1) / 2.0L) / 8;
+        state.FormulaY[4][i] = Formula5(static_cast<double>(state.NodeX[i]));
+    }
+    return state;
+}
+
+void newtonForm(benchmark::State& bench, WorkbenchState state)
+{
+    MemoryGrid nodes(state.PointCount + 1, 2);
+    MemoryGrid differences(10, 10);
+    MemoryGrid extended(10, 10);
+    WorkbenchGrids grids{nodes, differences, extended};
+    for (auto _ : bench) {
+        ComputeOutcome outcome;
+        buildNewton(state, grids, outcome);
+        benchmark::DoNotOptimize(outcome.memoLines.data());
+    }
+}
+
+// N = 50 on a uniform grid: fractions tried for every coefficient, 1325 table texts.
+void BM_NewtonUniform50(benchmark::State& bench) { newtonForm(bench, runge(50)); }
+BENCHMARK(BM_NewtonUniform50)->Unit(benchmark::kMicrosecond);
+
+// N = 50 typed in the table task on a non-uniform grid: divided differences.
+void BM_NewtonTableNonUniform50(benchmark::State& bench)
+{
+    WorkbenchState state;
+    state.PointCount = 50;
+    state.TableTask = true;
+    state.NewtonMode = true;
+    MemoryGrid nodes(51, 2);
+    for (int i = 0; i < 50; ++i) {
+        const long double x = i + 0.001L * i * i;
+        nodes.setCell(i + 1, 0, numtext::generalText(x));
+        nodes.setCell(i + 1, 1, numtext::generalText(Formula1(static_cast<double>(x) / 10 + 1.5)));
+    }
+    MemoryGrid differences(10, 10);
+    MemoryGrid extended(10, 10);
+    WorkbenchGrids grids{nodes, differences, extended};
+    for (auto _ : bench) {
+        ComputeOutcome outcome;
+        buildNewton(state, grids, outcome);
+        benchmark::DoNotOptimize(outcome.memoLines.data());
+    }
+}
+BENCHMARK(BM_NewtonTableNonUniform50)->Unit(benchmark::kMicrosecond);
+
+// N = 50: the texts and widths of the difference table alone (1325 entries).
+void BM_DifferenceTexts50(benchmark::State& bench)
+{
+    WorkbenchState state = runge(50);
+    MemoryGrid nodes(51, 2);
+    MemoryGrid differences(10, 10);
+    MemoryGrid extended(10, 10);
+    WorkbenchGrids grids{nodes, differences, extended};
+    ComputeOutcome outcome;
+    buildNewton(state, grids, outcome);
+    for (auto _ : bench) {
+        writeDiffTriangle(differences, state.DiffTable, 50);
+        benchmark::DoNotOptimize(differences.defaultColWidth());
+    }
+}
+BENCHMARK(BM_DifferenceTexts50)->Unit(benchmark::kMicrosecond);
+
+// N = 14: the whole Newton branch, which includes the extended table.
+void BM_NewtonWithExtendedTable14(benchmark::State& bench) { newtonForm(bench, runge(14)); }
+BENCHMARK(BM_NewtonWithExtendedTable14)->Unit(benchmark::kMicrosecond);
+
+// N = 14: the extended table alone, then the estimate.
+void BM_ExtendedTableAndEstimate14(benchmark::State& bench)
+{
+    WorkbenchState state = runge(14);
+    state.NewtonStep = 0.125L;
+    MemoryGrid extended(10, 10);
+    for (auto _ : bench) {
+        buildExtendedTable(state, extended);
+        const EstimateOutcome estimate = estimateError(state);
+        benchmark::DoNotOptimize(estimate.caption.data());
+    }
+}
+BENCHMARK(BM_ExtendedTableAndEstimate14)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,34 @@
+// tabulon-cli: the workbench's Compute from the command line, for answer
+// keys and scripted checks.  It drives the same core as the window.
+#include "options.h"
+#include "session.h"
+
+#include <exception>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace tabulon::cli;
+    try {
+        const ParsedCommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+        if (command.help) {
+            std::cout << usageText();
+            return 0;
+        }
+        if (!command.options) {
+            std::cerr << "tabulon-cli: " << command.usageError << "\nСправка / help: tabulon-cli --help\n";
+            return 2;
+        }
+        const SessionResult result = runSession(*command.options);
+        if (!result.ok) {
+            std::cerr << result.message << '\n';
+            return 1;
+        }
+        for (const auto& line : result.lines)
+            std::cout << line << '\n';
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "tabulon-cli: " << error.what() << '\n';
+        return 3;
+    }
+}

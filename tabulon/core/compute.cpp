@@ -1,0 +1,143 @@
+#include "compute.h"
+
+#include "display.h"
+#include "forms.h"
+#include "test_functions.h"
+
+#include <numtext/numtext.h>
+
+#include <cmath>
+
+namespace tabulon {
+
+namespace {
+
+const char* const kIncompleteData = "Введены не все данные.";
+const char* const kEqualAbscissas = "Введите различные знаечния аргументов.";
+
+void stopWithMessage(ComputeOutcome& outcome, std::string message)
+{
+    outcome.stop = ComputeOutcome::Stop::Message;
+    outcome.message = std::move(message);
+}
+
+// Writes the text of a cell back with its first "." made the decimal comma.
+void commaInCell(TextGrid& nodes, int col, int row)
+{
+    const std::string text = nodes.cell(col, row);
+    if (text.find('.') != std::string::npos)
+        nodes.setCell(col, row, numtext::firstDotToComma(text));
+}
+
+// Every node has its abscissa (and, for a typed table, its value); the
+// columns checked so far get the decimal comma.
+bool nodeTableComplete(const WorkbenchState& state, TextGrid& nodes)
+{
+    for (int col = 1; col <= state.PointCount; ++col) {
+        if (state.TableTask) {
+            if (nodes.cell(col, 0).empty() || nodes.cell(col, 1).empty())
+                return false;
+            commaInCell(nodes, col, 0);
+            commaInCell(nodes, col, 1);
+        } else if (state.FunctionTask) {
+            if (nodes.cell(col, 0).empty())
+                return false;
+            commaInCell(nodes, col, 0);
+        }
+    }
+    return true;
+}
+
+// Each pair is read afresh from its texts, so 1 and 1,0 are equal.
+bool abscissasDistinct(int n, const TextGrid& nodes)
+{
+    for (int i = 0; i < n - 1; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (numtext::readExtended(nodes.cell(i + 1, 0)) == numtext::readExtended(nodes.cell(j + 1, 0)))
+                return false;
+    return true;
+}
+
+bool outsideDomain(int formulaIndex, long double x)
+{
+    switch (formulaIndex) {
+    case 1: return x == 1;
+    case 2: return x == 0 || 1.0L / (x * x) + std::sin(5.0L * x) < 0;
+    case 3: return x == 0 || x < 0;
+    default: return false;
+    }
+}
+
+// The test function's values at the nodes, kept and shown in the value row.
+// Returns the first node outside the function's domain, or -1.
+int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
+{
+    const int k = state.FormulaIndex;
+    const int n = state.PointCount;
+    for (int i = 0; i < n; ++i)
+        if (outsideDomain(k, state.NodeX[i]))
+            return i;
+
+    nodes.setRowCount(2);
+    nodes.setCell(0, 1, "F(x)");
+    for (int col = 1; col <= n; ++col)
+        nodes.setCell(col, 1, "");
+    ExtendedArray& values = state.valuesOf(k);
+    for (int i = 0; i < n; ++i)
+        values[i] = testFunction(k, static_cast<double>(state.NodeX[i]));
+    Okruglenie(values, n, nodes);
+    return -1;
+}
+
+void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& outcome)
+{
+    const int n = state.PointCount;
+    TextGrid& nodes = grids.nodes;
+
+    if (!nodeTableComplete(state, nodes))
+        return stopWithMessage(outcome, kIncompleteData);
+    if (!abscissasDistinct(n, nodes))
+        return stopWithMessage(outcome, kEqualAbscissas);
+    for (int i = 0; i < n; ++i)
+        state.NodeX[i] = numtext::readExtended(nodes.cell(i + 1, 0));
+
+    if (state.FormulaIndex >= 1 && state.FormulaIndex <= 5) {
+        const int rejected = computeFunctionValues(state, nodes);
+        if (rejected >= 0) {
+            outcome.stop = ComputeOutcome::Stop::DomainWindow;
+            outcome.domainNode = rejected;
+            return;
+        }
+    }
+
+    if (state.LagrangeMode)
+        buildLagrange(state, nodes, outcome);
+    else if (state.PowersMode)
+        buildPowers(state, nodes, outcome);
+    else if (state.NewtonMode)
+        buildNewton(state, grids, outcome);
+}
+
+}  // namespace
+
+ComputeOutcome computeCommand(WorkbenchState& state, WorkbenchGrids& grids)
+{
+    ComputeOutcome outcome;
+    // The checks and the forms index the node arrays by the count: a count
+    // the count window refused is refused here again, before anything changes.
+    if (state.PointCount < kMinPoints || state.PointCount > kMaxPoints) {
+        outcome.stop = ComputeOutcome::Stop::CountWindow;
+        return outcome;
+    }
+
+    ++state.ComputeCount;
+    state.DiffTableClicks = {0, 0};
+    try {
+        runChecksAndForm(state, grids, outcome);
+    } catch (const numtext::ConversionError& error) {
+        stopWithMessage(outcome, error.what());
+    }
+    return outcome;
+}
+
+}  // namespace tabulon

@@ -1,0 +1,31 @@
+#include "forms.h"
+
+#include "node_reading.h"
+
+namespace tabulon {
+
+void readFormInput(const WorkbenchState& state, const TextGrid& nodes, DoubleArray& x, DoubleArray& y)
+{
+    const int n = state.PointCount;
+    const bool functionTask = state.FormulaIndex >= 1 && state.FormulaIndex <= 5;
+    for (int i = 0; i < n; ++i) {
+        if (functionTask) {
+            x[i] = static_cast<double>(state.NodeX[i]);
+            y[i] = static_cast<double>(state.valuesOf(state.FormulaIndex)[i]);
+        } else {
+            x[i] = static_cast<double>(readNodeNumber(nodes.cell(i + 1, 0)));
+            y[i] = static_cast<double>(readNodeNumber(nodes.cell(i + 1, 1)));
+        }
+    }
+}
+
+bool nodesDistinct(const DoubleArray& x, int n)
+{
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (x[i] - x[j] == 0)
+                return false;
+    return true;
+}
+
+}  // namespace tabulon

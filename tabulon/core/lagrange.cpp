@@ -1,0 +1,79 @@
+// The Lagrange form: L(x) = sum of w_i * prod_{j != i} (x - x_j), with the
+// weights w_i = y_i / prod_{j != i} (x_i - x_j) written as exact fractions
+// where the reduction allows it.
+#include "forms.h"
+#include "fractions.h"
+#include "poly_text.h"
+#include "wrapping.h"
+
+namespace tabulon {
+
+void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& outcome)
+{
+    const int n = state.PointCount;
+    state.DiffTableClicks[0] = 0;
+    outcome.label6 = "Показать";
+
+    readFormInput(state, nodes, state.LagrangeX, state.LagrangeY);
+    const DoubleArray& x = state.LagrangeX;
+    const DoubleArray& y = state.LagrangeY;
+    if (!nodesDistinct(x, n)) {
+        outcome.stop = ComputeOutcome::Stop::Message;
+        outcome.message = "Введите различные значения аргумента.";
+        return;
+    }
+
+    for (int i = 0; i < n; ++i) {
+        double d = 1;
+        for (int j = 0; j < n; ++j)
+            if (j != i)
+                d = d * (x[i] - x[j]);
+        state.CoefDen[i] = d;
+    }
+
+    // The reduction's outcome carries over from one weight to the next: a
+    // zero value takes the denominator left by the previous reduction (its
+    // term is absent, and the value window skips it only for a zero).
+    FracOutcome frac;
+    for (int i = 0; i < n; ++i) {
+        frac = Sokratit(y[i], state.CoefDen[i], frac);
+        if (frac.FracError == 0) {
+            state.CoefNum[i] = static_cast<double>(frac.FracNum);
+            state.CoefDen[i] = static_cast<double>(frac.FracDen);
+        } else {
+            state.CoefNum[i] = y[i] / state.CoefDen[i];
+            state.CoefDen[i] = 1;
+        }
+    }
+
+    DoubleArray absNum{};
+    for (int i = 0; i < n; ++i) {
+        if (y[i] == 0)
+            continue;
+        const KoefOutcome k = Koefficient(state.CoefDen[i], state.CoefNum[i]);
+        state.CoefDen[i] = k.KoefDen;
+        state.CoefNum[i] = k.KoefNum;
+        absNum[i] = k.KoefAbsNum;
+    }
+
+    for (int i = 0; i < n; ++i)
+        state.NodeText[i] = nodeFactorText(x[i]);
+
+    // Each factor is put in front of the product, so the product lists the
+    // nodes downwards.
+    TextArray nodeFactor;
+    for (int j = 0; j < n; ++j)
+        nodeFactor[j] = factorText(x[j]);
+    TextArray factors;
+    for (int i = 0; i < n; ++i)
+        for (int j = n - 1; j >= 0; --j)
+            if (j != i)
+                factors[i] += nodeFactor[j];
+
+    const std::string text = Mnogochlen(state.CoefNum, state.CoefDen, factors, n - 1, absNum);
+    outcome.heading = "Интерполяционный многочлен Лагранжа:";
+    outcome.polynomialShown = true;
+    outcome.memoLines = Perenos(text);
+}
+
+}  // namespace tabulon

@@ -1,0 +1,61 @@
+#include "node_entry.h"
+
+#include "test_functions.h"
+#include "workbench_commands.h"
+
+#include <numtext/numtext.h>
+
+namespace tabulon {
+
+namespace {
+constexpr int kMaxPowersPoints = 8;  // the form in powers of x is offered up to this count
+}
+
+CountOutcome confirmPointCount(WorkbenchState& state, TextGrid& nodes, const std::string& countText)
+{
+    ++state.PointCountConfirmations;
+    const int previous = state.PointCount;
+    state.PointCount = numtext::readInt(countText);
+    const int n = state.PointCount;
+
+    CountOutcome outcome;
+    if (n < kMinPoints || n > kMaxPoints)
+        return outcome;
+    outcome.valid = true;
+
+    // Dropped columns lose their texts so that they come back empty.
+    if (previous > n)
+        emptyNodeColumns(nodes, n + 1, previous);
+    nodes.setColCount(n + 1);
+    nodes.setRowCount(state.FunctionTask ? 1 : 2);
+
+    outcome.powersOffered = n <= kMaxPowersPoints;
+    if (!outcome.powersOffered)
+        state.PowersMode = false;
+    return outcome;
+}
+
+void previewFunctionValue(const WorkbenchState& state, TextGrid& nodes, int col)
+{
+    if (!state.FunctionTask)
+        return;
+    // The abscissa decides, whichever cell of the column is being typed.
+    const std::string typed = numtext::firstDotToComma(nodes.cell(col, 0));
+    if (typed.empty() || typed == "-")
+        return;
+    const double x = static_cast<double>(numtext::readExtended(typed));
+
+    const auto show = [&](bool defined) {
+        nodes.setCell(col, 1, defined ? numtext::generalText(testFunction(state.FormulaIndex, x)) : "");
+    };
+    switch (state.FormulaIndex) {
+    case 1: show(x != 1); break;
+    case 2: show(x != 0 && PromFrml(x) >= 0); break;
+    case 3: show(x > 0); break;
+    case 4:
+    case 5: show(true); break;
+    default: break;
+    }
+}
+
+}  // namespace tabulon

@@ -1,0 +1,71 @@
+#include "workbench_commands.h"
+
+#include <algorithm>
+
+namespace tabulon {
+
+void emptyNodeColumns(TextGrid& nodes, int first, int last)
+{
+    for (int col = std::max(first, 1); col <= std::min(last, kMaxPoints); ++col) {
+        nodes.setCell(col, 0, "");
+        nodes.setCell(col, 1, "");
+    }
+}
+
+void enterTableTask(WorkbenchState& state, TextGrid& nodes)
+{
+    state.PointCountConfirmations = 0;
+    emptyNodeColumns(nodes, 1, state.PointCount);
+    nodes.setCell(0, 1, "   Y");
+    state.FormulaIndex = 0;
+    state.TableTask = true;
+    state.FunctionTask = false;
+}
+
+std::optional<int> formulaChoice(const std::string& text)
+{
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5')
+        return text[0] - '0';
+    return std::nullopt;
+}
+
+bool enterFunctionTask(WorkbenchState& state, int k)
+{
+    const bool reset = !state.FunctionTask;
+    state.FormulaIndex = k;
+    state.FunctionTask = true;
+    state.TableTask = false;
+    return reset;
+}
+
+void selectForm(WorkbenchState& state, SelectedForm form)
+{
+    state.LagrangeMode = form == SelectedForm::Lagrange;
+    state.PowersMode = form == SelectedForm::Powers;
+    state.NewtonMode = form == SelectedForm::Newton;
+    if (form == SelectedForm::Newton)
+        state.DiffTableClicks = {0, 0};
+}
+
+void clearNodeTable(WorkbenchState& state, TextGrid& nodes)
+{
+    emptyNodeColumns(nodes, 1, state.PointCount);
+    const int stored = std::clamp(state.PointCount, 0, kArraySize);
+    std::fill_n(state.LagrangeX.begin(), stored, 0.0);
+    std::fill_n(state.LagrangeY.begin(), stored, 0.0);
+}
+
+bool clickToggle(int& clicks)
+{
+    ++clicks;
+    return clicks % 2 != 0;
+}
+
+std::string toggleCaption(bool shown) { return shown ? "Убрать    " : "Показать"; }
+
+std::string extendedTableCaption(bool shown)
+{
+    return toggleCaption(shown) + "\rрасширенную таблицу\rконечных разностей";
+}
+
+}  // namespace tabulon

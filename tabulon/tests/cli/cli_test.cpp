@@ -1,0 +1,202 @@
+// Runs tabulon-cli and checks its exit status and both output streams.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+CliRun runCli(std::vector<std::string> args)
+{
+    const fs::path dir = fs::temp_directory_path();
+    const std::string tag = std::to_string(::getpid());
+    const fs::path outPath = dir / ("tabulon_cli_out_" + tag);
+    const fs::path errPath = dir / ("tabulon_cli_err_" + tag);
+
+    args.insert(args.begin(), TABULON_CLI_PATH);
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    CliRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = readFile(outPath);
+    run.err = readFile(errPath);
+    fs::remove(outPath);
+    fs::remove(errPath);
+    return run;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& line : lines)
+        out += line + "\n";
+    return out;
+}
+
+// Layout A of the result file for a table and a polynomial.
+std::string newFileLines(const std::string& nodes, const std::string& values, const std::string& heading,
+                         const std::vector<std::string>& polynomial)
+{
+    std::vector<std::string> lines{"", "", "Интерполяционная таблица:", "  x " + nodes, "f(x) " + values, "", "", "",
+                                   heading, ""};
+    lines.insert(lines.end(), polynomial.begin(), polynomial.end());
+    lines.push_back("");
+    return joined(lines);
+}
+
+void expectMessage(const std::vector<std::string>& args, const std::string& message)
+{
+    const CliRun run = runCli(args);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, message + "\n");
+}
+
+}  // namespace
+
+TEST(TabulonCli, LagrangeWithValueAtAPoint)
+{
+    const CliRun run = runCli({"--form", "lagrange", "--x", "1;2;3", "--y", "1;4;9", "--at", "2.5"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, newFileLines("1   2   3   ", "1   4   9   ", "Интерполяционный многочлен Лагранжа:",
+                                    {"(1/2)(x-3)(x-2)-4(x-3)(x-1)+(9/2)(x-2)(x-1)"})
+                           + "L2(2,5) = 6,25\n");
+}
+
+TEST(TabulonCli, PowersAsTypedWithPointsInTheTable)
+{
+    // Compute writes the first "." of every cell back as ",".
+    const CliRun run = runCli({"--form", "powers", "--x", "0.5;1.5", "--y", "0.25;2.25", "--at", "1", "--estimate"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, newFileLines("0,5   1,5   ", "0,25   2,25   ", "Вид ИМ по степеням х:", {"2x-(3/4)"})
+                           + "L1(1) = 1,25\n");
+}
+
+TEST(TabulonCli, WrappedPolynomialSpansSeveralLines)
+{
+    const CliRun run = runCli({"--form", "lagrange", "--x", "1;2;3;4;5;6;7;8", "--y", "-1;4;21;56;115;204;329;496"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              newFileLines(
+                  "1   2   3   4   5   6   7   8   ", "-1   4   21   56   115   204   329   496   ",
+                  "Интерполяционный многочлен Лагранжа:",
+                  {"(1/5040)(x-8)(x-7)(x-6)(x-5)(x-4)(x-3)(x-2)+(1/180)(x-8)(x-7)(x-6)(x-5)(x-4)(x-3)(x-1)-(7/80)(x-8)(x-7)*",
+                   "*(x-6)(x-5)(x-4)(x-2)(x-1)+(7/18)(x-8)(x-7)(x-6)(x-5)(x-3)(x-2)(x-1)-(115/144)(x-8)(x-7)(x-6)(x-4)(x-3)*",
+                   "*(x-2)(x-1)+(17/20)(x-8)(x-7)(x-5)(x-4)(x-3)(x-2)(x-1)-(329/720)(x-8)(x-6)(x-5)(x-4)(x-3)(x-2)(x-1)+",
+                   "+(31/315)(x-7)(x-6)(x-5)(x-4)(x-3)(x-2)(x-1)"}));
+
+    const CliRun powers = runCli({"--form", "powers", "--x", "1;2;3;4;5;6;7;8", "--y", "-1;4;21;56;115;204;329;496"});
+    EXPECT_EQ(powers.status, 0);
+    EXPECT_NE(powers.out.find("\nx^3-2x\n"), std::string::npos) << powers.out;
+}
+
+TEST(TabulonCli, FunctionTaskShowsTheValuesInTheTable)
+{
+    const CliRun run = runCli({"--form", "lagrange", "--function", "5", "--x", "0;0.2", "--at", "0,1"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, newFileLines("0   0,2   ", "1   0,5   ", "Интерполяционный многочлен Лагранжа:",
+                                    {"-5(x-0,2)+(5/2)x"})
+                           + "L1(0,1) = 0,75\n");
+}
+
+TEST(TabulonCli, NewtonFormEndsWithTheDifferenceTable)
+{
+    const CliRun run = runCli({"--form", "newton", "--x", "1;2;3", "--y", "1;4;9", "--estimate"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, newFileLines("1   2   3   ", "1   4   9   ", "Интерполяционный многочлен Ньютона:",
+                                    {"1+3(x-1)+(x-1)(x-2)"})
+                           + joined({"таблица конечных разностей:", "", "Xi   F(Xi)   D1Yi   D2Yi   ", "",
+                                     "1   1   3   2   ", "", "2   4   5      ", "", "3   9         "}));
+
+    // A test function on a small uniform grid: the estimate is offered.
+    const CliRun estimate = runCli({"--form", "newton", "--function", "4", "--x", "0;1;2", "--estimate"});
+    EXPECT_EQ(estimate.status, 0);
+    EXPECT_NE(estimate.out.find("\nтаблица конечных разностей:\n"), std::string::npos);
+    const auto lastLine = estimate.out.substr(estimate.out.rfind('\n', estimate.out.size() - 2) + 1);
+    EXPECT_TRUE(lastLine.starts_with("e = ")) << lastLine;
+}
+
+TEST(TabulonCli, TheFirstMessageGoesToStandardError)
+{
+    const std::string count = "Введите положительное число,\nне превышающее 50";
+    expectMessage({"--form", "lagrange", "--x", "1", "--y", "1"}, count);
+    std::string many = "1";
+    for (int i = 2; i <= 51; ++i)
+        many += ";" + std::to_string(i);
+    expectMessage({"--form", "lagrange", "--x", many, "--function", "4"}, count);
+
+    expectMessage({"--form", "lagrange", "--x", "0;1;2", "--function", "1"},
+                  "Введено значение аргумента,не входящее \nв область определения фукции");
+    expectMessage({"--form", "powers", "--x", "1;1,0", "--y", "1;2"}, "Введите различные знаечния аргументов.");
+    expectMessage({"--form", "lagrange", "--x", "1;2;3", "--y", "1;;9"}, "Введены не все данные.");
+    expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, "'abc' is not a valid floating point value");
+    // Typed key by key: the function's value is shown after every key.
+    expectMessage({"--form", "lagrange", "--x", "1e1;2", "--function", "4"}, "'1e' is not a valid floating point value");
+    expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", ""}, "Введите значение точки.");
+    expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", "x"}, "'x' is not a valid floating point value");
+}
+
+TEST(TabulonCli, UsageErrorsAndHelp)
+{
+    const std::vector<std::vector<std::string>> usage{
+        {"--form", "powers", "--x", "1;2;3;4;5;6;7;8;9", "--y", "1;2;3;4;5;6;7;8;9"},
+        {"--form", "cubic", "--x", "1;2", "--y", "1;2"},
+        {"--form", "lagrange", "--y", "1;2"},
+        {"--form", "lagrange", "--x", "1;2", "--y", "1;2", "--function", "1"},
+        {"--form", "lagrange", "--x", "1;2", "--y", "1"},
+        {"--form", "lagrange", "--x", "1;2", "--function", "6"},
+        {"--form", "lagrange", "--x", "1;2", "--y", "1;2", "--verbose"},
+        {"--form", "lagrange", "--x", "1;2", "--y"},
+    };
+    for (const auto& args : usage) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err, "");
+    }
+
+    const CliRun help = runCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Вычислить"), std::string::npos);
+    EXPECT_NE(help.out.find("Builds the interpolation polynomial"), std::string::npos);
+}

@@ -1,0 +1,146 @@
+#include "form_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace tabulon;
+using tabulon::form_testing::FormRun;
+
+namespace {
+
+std::vector<std::string> numbers(int from, int to, long long (*f)(long long))
+{
+    std::vector<std::string> out;
+    for (long long v = from; v <= to; ++v)
+        out.push_back(std::to_string(f ? f(v) : v));
+    return out;
+}
+
+long long cubicMinusTwoX(long long x) { return x * x * x - 2 * x; }
+
+}  // namespace
+
+TEST(Powers, WritesTheCoefficientsInDescendingPowers)
+{
+    struct Case {
+        std::vector<std::string> xs, ys;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"1", "2", "3"}, {"1", "4", "9"}, "x^2"},
+        {{"1", "2", "3"}, {"-1", "-4", "-9"}, "-x^2"},
+        {{"0", "1", "2"}, {"1", "2", "5"}, "x^2+1"},
+        {{"0", "1", "2"}, {"1", "0", "1"}, "x^2-2x+1"},
+        {{"1", "2", "3"}, {"1", "2", "4"}, "(1/2)x^2-(1/2)x+1"},
+        {{"1", "2", "3", "4"}, {"1", "-8", "27", "64"}, "-7x^3+64x^2-152x+96"},
+        {{"0,5", "1,5"}, {"0,25", "2,25"}, "2x-(3/4)"},
+        {{"1", "2"}, {"5", "5"}, "5"},
+        {{"1", "2"}, {"-1", "-1"}, "-1"},
+        {{"0", "1"}, {"1", "2"}, "x+1"},
+        {{"1", "2"}, {"0", "0"}, ""},
+        {{"0", "1", "2"}, {"0", "0,5", "2"}, "(1/2)x^2"},
+        {{"1", "3"}, {"0", "1E-7"}, "5·(10^(-8))x-5·(10^(-8))"},
+    };
+    for (const auto& c : cases) {
+        FormRun run;
+        run.powers(c.xs, c.ys);
+        EXPECT_EQ(run.outcome.stop, ComputeOutcome::Stop::Finished);
+        EXPECT_TRUE(run.outcome.polynomialShown);
+        EXPECT_EQ(run.outcome.memoLines, std::vector<std::string>{c.text});
+        EXPECT_FALSE(run.outcome.heading.has_value());  // set by the form's radio button
+    }
+}
+
+TEST(Powers, ExactDeterminantsRecoverACubicOnEightNodes)
+{
+    FormRun run;
+    run.powers(numbers(1, 8, nullptr), numbers(1, 8, cubicMinusTwoX));
+    EXPECT_EQ(run.outcome.memoLines, std::vector<std::string>{"x^3-2x"});
+    EXPECT_EQ(run.state.PowNum[3], 1);
+    EXPECT_EQ(run.state.PowDen[3], 1);
+    EXPECT_EQ(run.state.PowNum[1], -2);
+    EXPECT_EQ(run.state.PowDen[4], 0);  // absent
+}
+
+TEST(Powers, PolynomialPassesThroughTheDataOnDistantNodes)
+{
+    FormRun run;
+    const auto xs = numbers(10, 17, nullptr);
+    const auto ys = numbers(10, 17, cubicMinusTwoX);
+    run.powers(xs, ys);
+    EXPECT_EQ(run.outcome.memoLines, std::vector<std::string>{"x^3-2x"});
+    for (int i = 0; i < 8; ++i) {
+        long double value = 0;
+        for (int k = 7; k >= 0; --k) {
+            const long double a = run.state.PowDen[k] != 0 ? run.state.PowNum[k] / run.state.PowDen[k] : 0;
+            value = value * (10 + i) + a;
+        }
+        EXPECT_NEAR(static_cast<double>(value), std::stod(ys[i]), 1e-6 * std::stod(ys[i])) << run.memoText();
+    }
+}
+
+TEST(Powers, NodesEqualAsDoublesStopWithItsMessage)
+{
+    FormRun run;
+    run.state.PowNum[0] = 42;
+    run.powers({"1", "1,0000000000000000001"}, {"1", "2"});
+    EXPECT_EQ(run.outcome.stop, ComputeOutcome::Stop::Message);
+    EXPECT_EQ(run.outcome.message, "Введите различные значения аргументов.");
+    EXPECT_EQ(run.state.PowNum[0], 42);
+    EXPECT_FALSE(run.outcome.polynomialShown);
+}
+
+namespace {
+
+double det(std::initializer_list<std::initializer_list<double>> rows)
+{
+    PowMatrixType m{};
+    int r = 1;
+    for (const auto& row : rows) {
+        int c = 1;
+        for (double v : row)
+            m[r][c++] = v;
+        ++r;
+    }
+    return Generate(m, static_cast<int>(rows.size()));
+}
+
+}  // namespace
+
+TEST(Generate, ExactDeterminantRoundedOnce)
+{
+    EXPECT_EQ(det({{5}}), 5);
+    EXPECT_EQ(det({{0, 1}, {1, 0}}), -1);                 // needs a row exchange
+    EXPECT_EQ(det({{1, 2, 3}, {2, 4, 6}, {1, 0, 1}}), 0);  // singular
+    EXPECT_EQ(det({{0, 0}, {1, 2}}), 0);
+
+    PowMatrixType v{};
+    for (int i = 1; i <= 8; ++i)
+        for (int k = 1; k <= 8; ++k)
+            v[i][k] = std::pow(i, k - 1);
+    EXPECT_EQ(Generate(v, 8), 125411328000.0);
+
+    // 1 - x*y for tiny x and y = -1: the exact value lies between doubles.
+    const double tie = std::ldexp(1, -53);
+    EXPECT_EQ(det({{1, tie}, {-1, 1}}), 1.0);                        // tie to even: down
+    EXPECT_EQ(det({{1, 3 * tie}, {-1, 1}}), 1 + 4 * tie);            // tie to even: up
+    const double aboveTie = tie + std::ldexp(1, -100);
+    EXPECT_EQ(det({{1, aboveTie}, {-1, 1}}), 1 + 2 * tie);           // above the tie: up
+    EXPECT_EQ(det({{-1, -aboveTie}, {-1, 1}}), -(1 + 2 * tie));      // the same, negative
+
+    // Gradual underflow, underflow to zero, overflow.
+    EXPECT_EQ(det({{3 * std::ldexp(1, -600), 0}, {0, std::ldexp(1, -476)}}), std::ldexp(1, -1074));
+    EXPECT_EQ(det({{std::ldexp(1, -600), 0}, {0, std::ldexp(1, -500)}}), 0);
+    EXPECT_EQ(det({{1e200, 0}, {0, 1e200}}), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(det({{std::numeric_limits<double>::infinity(), 0}, {0, 1}})));
+}
+
+TEST(Powers, OverflowingPowersLeaveNoCoefficient)
+{
+    FormRun run;
+    run.powers({"1E200", "2E200", "3E200"}, {"1", "2", "3"});
+    EXPECT_EQ(run.outcome.memoLines, std::vector<std::string>{""});
+    EXPECT_EQ(run.state.PowDen[0], 0);
+}
