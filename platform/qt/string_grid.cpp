@@ -47,6 +47,9 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
     setItemDelegate(new StringGridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(true);
+    // A text wider than its column is cut at the column's edge, not elided.
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
     setEditable(false);
     setDefaultRowHeight(m_defaultRowHeight);
     setDefaultColWidth(m_defaultColWidth);

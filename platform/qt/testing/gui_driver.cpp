@@ -50,6 +50,41 @@ QString windowText(QWidget* window)
     return lines.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+void answerModal(QWidget* modal, ModalAnswer answer)
+{
+    switch (answer) {
+    case ModalAnswer::Ok: {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->accept();
+            break;
+        }
+        // A window of our own: its first button is its OK.
+        const auto buttons = modal->findChildren<QPushButton*>();
+        if (!buttons.isEmpty())
+            buttons.front()->click();
+        else
+            modal->close();
+        break;
+    }
+    case ModalAnswer::Cancel:
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        break;
+    case ModalAnswer::CloseBox:
+        modal->close();
+        break;
+    }
+}
+
+}  // namespace
+
 ModalWatcher::ModalWatcher(std::deque<ModalAnswer> answers, int timeoutMs)
     : m_answers(std::move(answers)), m_timeoutMs(timeoutMs)
 {
@@ -87,30 +122,19 @@ void ModalWatcher::poll()
     const ModalAnswer answer = m_answers.empty() ? ModalAnswer::Ok : m_answers.front();
     if (!m_answers.empty())
         m_answers.pop_front();
-    switch (answer) {
-    case ModalAnswer::Ok: {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
-            break;
-        }
-        // A window of our own: its first button is its OK.
-        const auto buttons = modal->findChildren<QPushButton*>();
-        if (!buttons.isEmpty())
-            buttons.front()->click();
-        else
-            modal->close();
-        break;
-    }
-    case ModalAnswer::Cancel:
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
-        break;
-    case ModalAnswer::CloseBox:
-        modal->close();
-        break;
-    }
+    // Answered from the event loop, not from inside this timer callback, so
+    // that a modal window opened by the answer can be answered in turn.
+    // Once it has closed, the same window may open again and is answered anew.
+    QMetaObject::invokeMethod(
+        &m_context,
+        [this, target = QPointer<QWidget>(modal), answer] {
+            if (!target)
+                return;
+            answerModal(target, answer);
+            if (!target->isVisible())
+                m_current = nullptr;
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace platform::testing

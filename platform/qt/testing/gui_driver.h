@@ -58,6 +58,7 @@ private:
     std::deque<ModalAnswer> m_answers;
     int m_timeoutMs;
     QTimer m_timer;
+    QObject m_context;  // queued answers die with the watcher
     QPointer<QWidget> m_current;
     int m_waitedMs = 0;
     QStringList m_texts;

@@ -1,0 +1,39 @@
+// Fonts and captions of Tabulon's windows.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+
+class QLabel;
+class QWidget;
+
+namespace tabulon::shell {
+
+// The windows' own font, a plain sans at the size of the original 8-point
+// system font (11 pixels).
+QFont formFont();
+QFont boldFont(int pixelSize = 11);
+// The difference tables' font (a metric equivalent of Arial, 12 pixels).
+QFont tableFont();
+
+// A label's caption as the workbench writes it: "\r" starts a new line.
+// The label takes the size of its text.
+void setCaption(QLabel* label, const QString& caption);
+void setCaption(QLabel* label, const std::string& caption);
+void setCaption(QLabel* label, const char* caption);
+
+// Shows or hides each of the controls.
+void setVisibleAll(std::initializer_list<QWidget*> controls, bool visible);
+
+// A picture control drawn transparent: the colour of its bottom-left pixel
+// lets the window show through.
+void makeTransparent(QLabel* picture);
+
+// Loads a picture the window holds from the start; a missing file leaves
+// the control empty.
+void loadStartPicture(QLabel* picture, const QString& path);
+
+}  // namespace tabulon::shell

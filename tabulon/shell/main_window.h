@@ -1,0 +1,158 @@
+// The workbench's main window: menus, the point-count panel, the node
+// table, the choice of form, the polynomial, the difference tables and the
+// error estimate.  It owns the shared state; the other windows reach the
+// state and the controls through it.
+#pragma once
+
+#include "grid_text.h"
+
+#include "core/compute.h"
+#include "core/workbench_state.h"
+
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class StringGrid;
+class UpDownEdit;
+}  // namespace platform
+
+namespace tabulon::shell {
+
+class TForm5;
+class TForm9;
+class TForm11;
+class TForm13;
+class TForm14;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The secondary windows, created after this one.
+    void attachWindows(TForm5* form5, TForm9* form9, TForm13* form13, TForm14* form14, TForm11* form11);
+
+    WorkbenchState state;
+    QString AppDir;  // the program's folder with a trailing separator
+
+    // The grids as the core writes them.
+    TextGrid& nodeGrid() { return m_nodes; }
+    WorkbenchGrids grids() { return {m_nodes, m_differences, m_extended}; }
+
+    // ---- controls ----
+    QAction* N2;   // "Ввод количества точек"
+    QAction* N3;   // "Вычислить значение ИМ в точке"
+    QAction* N8;   // "Сохранить результат в файл"
+    QAction* N10;  // "Выход"
+    QAction* N7;   // "Интерполирование функции"
+    QAction* N9;   // "Интерполирование таблицы"
+    QAction* N5;   // "Описание работы с программой"
+
+    QFrame* Panel1;  // point count
+    QLabel* Label1;
+    platform::UpDownEdit* UpDown1;
+    QLineEdit* Edit1;  // the edit of UpDown1
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+    QLabel* Image1;  // formula of the test function
+    QLabel* Label3;
+    QLabel* Label4;
+    QFrame* Panel2;
+    platform::StringGrid* StringGrid1;  // node table
+
+    QGroupBox* RadioGroup1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QPushButton* Button3;  // Compute
+    QPushButton* Button5;  // clear the table
+    QLabel* Label2;
+    QPlainTextEdit* Memo1;
+
+    QPushButton* Button4;  // difference table toggle
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    platform::StringGrid* StringGrid3;
+
+    QLabel* Label10;       // error estimate
+    QPushButton* Button6;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QPushButton* Button7;  // extended table toggle
+    QLineEdit* Edit2;
+    platform::StringGrid* StringGrid2;
+
+    QLabel* Label14;  // the path chosen in the save dialog
+    QFileDialog* SaveDialog1;
+
+    // ---- commands ----
+    void Clear();
+    void AllClear();
+
+    void N2Click();
+    void N3Click();
+    void N5Click();
+    void N7Click();
+    void N8Click();
+    void N9Click();
+    void N10Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void StringGrid1GetEditText();
+    void StringGrid1SetEditText(int col);
+    void WriteResultFile();
+
+    // The memo's lines, none when it is empty.
+    std::vector<std::string> memoLines() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls(QWidget* client);
+    void createMenus();
+    void connectHandlers();
+    void FormCreate();
+    void emptyValueWindow();
+    void layoutNodeTable(int left, int width);
+    void applyComputeOutcome(const ComputeOutcome& outcome);
+    void showExtendedTableToggle(bool shown);
+
+    GridText m_nodes;
+    GridText m_differences;
+    GridText m_extended;
+    QString m_saveName;  // the save dialog's remembered file name
+    bool m_centred = false;
+
+    TForm5* m_form5 = nullptr;
+    TForm9* m_form9 = nullptr;
+    TForm13* m_form13 = nullptr;
+    TForm14* m_form14 = nullptr;
+    TForm11* m_form11 = nullptr;
+};
+
+}  // namespace tabulon::shell

@@ -1,0 +1,53 @@
+// The two small error windows of the workbench, each with a fixed text and
+// one button whose OK has effects in the main window; the close box only
+// closes them.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace tabulon::shell {
+
+class TForm1;
+
+// An "Ошибка" window: two bold lines and one button.
+class ErrorWindow : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* Label1;
+    QLabel* Label2;
+    QPushButton* Button1;
+
+protected:
+    ErrorWindow(TForm1& main, QPoint position, QSize client, const QString& line1, const QString& line2,
+                const QString& button, int buttonLeft, int buttonTop);
+    virtual void Button1Click() = 0;
+
+    TForm1& m_main;
+};
+
+// The abscissa is outside the test function's domain.  OK hides the
+// difference table with its toggle and empties the polynomial.
+class TForm5 : public ErrorWindow {
+    Q_OBJECT
+public:
+    explicit TForm5(TForm1& main);
+
+protected:
+    void Button1Click() override;
+};
+
+// The node count is not in 2..50.  OK forgets the count and shows the
+// count panel again in place of the node table.
+class TForm9 : public ErrorWindow {
+    Q_OBJECT
+public:
+    explicit TForm9(TForm1& main);
+
+protected:
+    void Button1Click() override;
+};
+
+}  // namespace tabulon::shell

@@ -1,0 +1,65 @@
+#include "value_window.h"
+
+#include "look.h"
+
+#include "core/value_at_point.h"
+
+#include <numtext/numtext.h>
+#include <qt/error_guard.h>
+#include <qt/focus_edit.h>
+#include <qt/message_box.h>
+#include <qt/window_frame.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace tabulon::shell {
+
+TForm14::TForm14(const WorkbenchState& state, QWidget* parent)
+    : QDialog(parent), Label1(new QLabel(this)), Label2(new QLabel(this)), Edit1(new platform::FocusEdit(this)),
+      Button1(new QPushButton("Вычислить", this)), Label3(new QLabel(this)), m_state(state)
+{
+    setWindowTitle("Вычисление значения ИМ в точке");
+    setWindowFlags(windowFlags() | Qt::Tool);
+    setFont(formFont());
+    platform::fixClientSize(this, 337, 129);
+    platform::centreOnScreen(this);
+    Label1->move(16, 12);
+    setCaption(Label1, "Введите точку, в которой следует");
+    Label2->move(16, 28);
+    setCaption(Label2, "вычислить значение ИМ:");
+    Edit1->setGeometry(16, 52, 121, 21);
+    Button1->setGeometry(160, 50, 89, 25);
+    Button1->setFont(boldFont());
+    Label3->move(16, 92);
+
+    using platform::connectGuarded;
+    connectGuarded(Edit1, &QLineEdit::textChanged, this, [this](const QString&) { Edit1Change(); });
+    connectGuarded(Edit1, &platform::FocusEdit::focusLeft, this, [this](auto&&...) { Edit1Exit(); });
+    connectGuarded(Button1, &QPushButton::clicked, this, [this](auto&&...) { Button1Click(); });
+}
+
+void TForm14::Edit1Change() { Label3->hide(); }
+
+void TForm14::Edit1Exit()
+{
+    if (Edit1->text().isEmpty())
+        Label3->clear();
+    else
+        setCaption(Label3, "L" + QString::number(m_state.PointCount - 1) + "(" + Edit1->text() + ") = ");
+}
+
+void TForm14::Button1Click()
+{
+    if (Edit1->text().isEmpty()) {
+        platform::showMessage(this, "Введите значение точки.");
+        return;
+    }
+    if (Edit1->text().contains(QLatin1Char('.')))
+        Edit1->setText(QString::fromStdString(numtext::firstDotToComma(Edit1->text().toStdString())));
+    if (const auto line = valueLine(m_state, Edit1->text().toStdString()))
+        setCaption(Label3, *line);
+    Label3->show();
+}
+
+}  // namespace tabulon::shell

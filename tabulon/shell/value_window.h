@@ -1,0 +1,36 @@
+// The value of the computed polynomial at a point the user types.
+#pragma once
+
+#include "core/workbench_state.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class FocusEdit;
+}
+
+namespace tabulon::shell {
+
+class TForm14 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm14(const WorkbenchState& state, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    platform::FocusEdit* Edit1;
+    QPushButton* Button1;
+    QLabel* Label3;  // the result line
+
+    void Edit1Change();
+    void Edit1Exit();
+    void Button1Click();
+
+private:
+    const WorkbenchState& m_state;
+};
+
+}  // namespace tabulon::shell

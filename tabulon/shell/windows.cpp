@@ -1,0 +1,11 @@
+#include "windows.h"
+
+namespace tabulon::shell {
+
+Windows::Windows()
+    : Form5(Form1), Form9(Form1), Form13(Form1), Form14(Form1.state, &Form1), Form11(Form1.AppDir, &Form1)
+{
+    Form1.attachWindows(&Form5, &Form9, &Form13, &Form14, &Form11);
+}
+
+}  // namespace tabulon::shell

@@ -1,0 +1,26 @@
+// All of Tabulon's windows, created in the program's order and connected:
+// the main window first, then the two error windows, the chooser, the
+// value window and the help window.  They live as long as this object.
+#pragma once
+
+#include "chooser_window.h"
+#include "help_form.h"
+#include "main_window.h"
+#include "message_windows.h"
+#include "value_window.h"
+
+namespace tabulon::shell {
+
+class Windows {
+public:
+    Windows();
+
+    TForm1 Form1;
+    TForm5 Form5;
+    TForm9 Form9;
+    TForm13 Form13;
+    TForm14 Form14;
+    TForm11 Form11;
+};
+
+}  // namespace tabulon::shell

@@ -1,0 +1,405 @@
+// The main window's start, its tasks, the chooser, the count panel and the
+// choice of form.
+#include "workbench_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+
+using namespace tabulon::shell;
+using namespace tabulon::shell::testing;
+
+namespace {
+
+TEST_F(Workbench, StartsWithOnlyTheMenu)
+{
+    EXPECT_EQ(f.windowTitle(), "Tabulon");
+    EXPECT_EQ(f.centralWidget()->size(), QSize(719, 479));
+    for (QWidget* control : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
+    EXPECT_FALSE(f.N2->isEnabled());
+    EXPECT_FALSE(f.N3->isEnabled());
+    EXPECT_FALSE(f.N8->isEnabled());
+    for (QAction* item : {f.N5, f.N7, f.N9, f.N10})
+        EXPECT_TRUE(item->isEnabled());
+    EXPECT_TRUE(f.RadioButton1->isChecked());
+    EXPECT_TRUE(f.state.LagrangeMode);
+    EXPECT_EQ(f.Label5->text(), "Показать\nтаблицу конечных\nразностей");
+    EXPECT_EQ(f.Label10->text(), "Приближенная оценка\nглобальной погрешности\nинтерполирования:");
+    EXPECT_EQ(f.Label3->text(), "Интерполируемая\nфункция:");
+    EXPECT_EQ(cell(0, 0), "   X");
+    EXPECT_EQ(cell(0, 1), "   Y");
+}
+
+TEST_F(Workbench, ControlsStandWhereTheyAreDrawn)
+{
+    const std::vector<std::pair<QWidget*, QRect>> places = {
+        {f.Panel1, {224, 8, 209, 161}},    {f.Image1, {1, 35, 176, 62}},       {f.Panel2, {176, 24, 538, 73}},
+        {f.StringGrid1, {0, 1, 537, 71}},  {f.Memo1, {8, 163, 705, 71}},       {f.StringGrid3, {192, 241, 521, 104}},
+        {f.StringGrid2, {192, 352, 521, 129}}};
+    for (const auto& [control, place] : places)
+        EXPECT_EQ(control->geometry(), place) << control->metaObject()->className();
+    const std::vector<std::pair<QWidget*, QPoint>> corners = {
+        {f.Label4, {177, 0}},   {f.RadioGroup1, {9, 104}}, {f.RadioButton1, {19, 119}}, {f.RadioButton2, {123, 119}},
+        {f.RadioButton3, {231, 119}}, {f.Button3, {351, 111}}, {f.Button5, {536, 112}}, {f.Label2, {9, 146}},
+        {f.Label5, {10, 242}},  {f.Label6, {10, 242}},     {f.Button4, {96, 280}},      {f.Label10, {8, 304}},
+        {f.Button6, {8, 352}},  {f.Label8, {8, 384}},      {f.Label13, {8, 400}},       {f.Button7, {8, 456}}};
+    for (const auto& [control, corner] : corners)
+        EXPECT_EQ(control->pos(), corner) << control->metaObject()->className();
+    EXPECT_EQ(f.Label4->width(), 166);
+    EXPECT_EQ(f.StringGrid1->rowHeight(0), 24);
+    EXPECT_EQ(f.StringGrid1->rowHeight(1), 22);
+
+    // The secondary windows.
+    EXPECT_EQ(w->Form5.size(), QSize(347, 117));
+    EXPECT_EQ(w->Form5.pos(), QPoint(208, 164));
+    EXPECT_EQ(w->Form9.size(), QSize(251, 105));
+    EXPECT_EQ(w->Form9.pos(), QPoint(296, 232));
+    EXPECT_EQ(w->Form13.size(), QSize(301, 215));
+    EXPECT_EQ(w->Form13.Image1->geometry(), QRect(128, 80, 153, 73));
+    EXPECT_EQ(w->Form11.size(), QSize(804, 557));
+    EXPECT_EQ(w->Form11.pos(), QPoint(59, 45));
+}
+
+TEST_F(Workbench, CaptionsFitTheirPlaces)
+{
+    // Texts the window draws side by side must not run into each other.
+    EXPECT_LE(f.Label1->geometry().right(), f.Panel1->width());
+    EXPECT_LE(f.RadioButton1->x() + f.RadioButton1->sizeHint().width(), f.RadioButton2->x());
+    EXPECT_LE(f.RadioButton2->x() + f.RadioButton2->sizeHint().width(), 239);
+    EXPECT_LE(f.Button5->sizeHint().width(), f.Button5->width());
+    for (const char* caption : {"таблицу разделённых", "таблицу конечных"}) {
+        f.Label5->setText(caption);
+        f.Label5->adjustSize();
+        EXPECT_LT(f.Label5->geometry().right(), f.StringGrid3->x()) << caption;
+    }
+    for (QLabel* label : {f.Label10, f.Label13})
+        EXPECT_LT(label->geometry().right(), f.StringGrid2->x());
+    EXPECT_LT(w->Form13.Label2->geometry().right(), w->Form13.width());
+    EXPECT_LT(w->Form5.Label1->geometry().right(), w->Form5.width());
+    // A cell text wider than its column is cut, never wrapped or elided.
+    for (platform::StringGrid* grid : {f.StringGrid1, f.StringGrid3, f.StringGrid2}) {
+        EXPECT_EQ(grid->textElideMode(), Qt::ElideNone);
+        EXPECT_FALSE(grid->wordWrap());
+    }
+    // The opaque first line covers the wider word beneath it.
+    f.Label6->setText("Убрать    ");
+    f.Label6->adjustSize();
+    EXPECT_GE(f.Label6->width(), f.Label6->fontMetrics().horizontalAdvance("Показать"));
+}
+
+TEST_F(Workbench, TableTaskShowsTheCountPanelAndAWideTable)
+{
+    menu(f.N9);
+    EXPECT_TRUE(f.Panel1->isVisible());
+    EXPECT_FALSE(f.Image1->isVisible());
+    EXPECT_FALSE(f.Label3->isVisible());
+    EXPECT_FALSE(f.Label2->isVisible());
+    EXPECT_FALSE(f.Panel2->isVisible());
+    EXPECT_TRUE(f.N2->isEnabled());
+    EXPECT_FALSE(f.N3->isEnabled());
+    EXPECT_TRUE(f.state.TableTask);
+    EXPECT_EQ(f.state.FormulaIndex, 0);
+    EXPECT_EQ(f.Panel2->geometry(), QRect(8, 24, 706, 73));
+    EXPECT_EQ(f.StringGrid1->width(), 706);
+    EXPECT_EQ(f.Label4->x(), 8);
+
+    confirmCount("3");
+    EXPECT_FALSE(f.Panel1->isVisible());
+    for (QWidget* shown : std::initializer_list<QWidget*>{f.Panel2, f.Label4, f.Button3, f.Button5, f.Memo1, f.Label2,
+                                                          f.RadioGroup1, f.RadioButton1, f.RadioButton2, f.RadioButton3})
+        EXPECT_TRUE(shown->isVisible()) << shown->metaObject()->className();
+    EXPECT_EQ(f.StringGrid1->columnCount(), 4);
+    EXPECT_EQ(f.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(f.RadioButton1->x(), 19);
+    EXPECT_EQ(f.RadioButton3->x(), 239);
+}
+
+TEST_F(Workbench, NinePointsHideThePowersForm)
+{
+    tableTask(3);
+    click(f.RadioButton2);
+    EXPECT_TRUE(f.state.PowersMode);
+    EXPECT_EQ(f.Label2->text(), "Интерполяционный многочлен по степеням х:");
+    menu(f.N2);
+    confirmCount("9");
+    EXPECT_FALSE(f.RadioButton2->isVisible());
+    EXPECT_EQ(f.RadioButton1->x(), 59);
+    EXPECT_EQ(f.RadioButton3->x(), 191);
+    EXPECT_FALSE(f.RadioButton1->isChecked());
+    EXPECT_FALSE(f.RadioButton3->isChecked());
+    EXPECT_FALSE(f.state.PowersMode || f.state.LagrangeMode || f.state.NewtonMode);
+
+    click(f.RadioButton3);
+    EXPECT_TRUE(f.state.NewtonMode);
+    EXPECT_EQ(f.Label2->text(), "Интерполяционный многочлен Ньютона:");
+}
+
+TEST_F(Workbench, FunctionTaskFromTheStartShowsTheFormulaAndTheCountPanel)
+{
+    chooseFunction("3");
+    EXPECT_TRUE(f.state.FunctionTask);
+    EXPECT_FALSE(f.state.TableTask);
+    EXPECT_EQ(f.state.FormulaIndex, 3);
+    EXPECT_TRUE(f.Panel1->isVisible());
+    EXPECT_TRUE(f.Image1->isVisible());
+    EXPECT_TRUE(f.Label3->isVisible());
+    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(f.AppDir + "Формула3.bmp").size());
+    EXPECT_FALSE(f.Image1->pixmap().isNull());
+    EXPECT_TRUE(f.N2->isEnabled());
+    EXPECT_EQ(f.Panel2->geometry(), QRect(176, 24, 538, 73));
+
+    confirmCount("4");
+    EXPECT_EQ(f.StringGrid1->rowCount(), 1);  // values come with Compute
+    EXPECT_EQ(f.StringGrid1->columnCount(), 5);
+}
+
+TEST_F(Workbench, AnotherFunctionKeepsTheCountAndEmptiesTheNodes)
+{
+    functionTask(1, 3);
+    typeRow(0, {"2", "3", "4"});
+    chooseFunction("5");
+    EXPECT_EQ(f.state.FormulaIndex, 5);
+    EXPECT_EQ(f.state.PointCount, 3);
+    EXPECT_FALSE(f.Panel1->isVisible());
+    EXPECT_TRUE(f.Panel2->isVisible());
+    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(f.AppDir + "Формула5.bmp").size());
+    for (int col = 1; col <= 3; ++col)
+        EXPECT_EQ(cell(col, 0), "");
+}
+
+TEST_F(Workbench, ChooserCancelledFromTheTableTaskResetsTheWindow)
+{
+    typedTable({"1", "2"}, {"3", "4"});
+    clickInModal(w->Form13.Button2, [&] { menu(f.N7); });
+    EXPECT_TRUE(f.state.TableTask);
+    EXPECT_FALSE(f.state.FunctionTask);
+    for (QWidget* control : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
+    EXPECT_TRUE(f.N2->isEnabled());
+    EXPECT_FALSE(f.N3->isEnabled());
+    EXPECT_EQ(f.Panel2->width(), 538);  // laid out for the function task
+    EXPECT_EQ(cell(1, 0), "1");          // the chooser's OK alone empties the cells
+}
+
+TEST_F(Workbench, ChooserOkWithoutAFunctionLeavesOnlyTheMenu)
+{
+    typedTable({"1", "2"}, {"3", "4"});
+    chooseFunction("7");
+    for (QWidget* control : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
+    EXPECT_TRUE(f.N2->isEnabled());
+    EXPECT_TRUE(f.state.TableTask);  // the task flags stay
+    EXPECT_EQ(cell(1, 0), "");
+}
+
+TEST_F(Workbench, ChooserArrowsWrapAndLoadThePictures)
+{
+    TForm13& chooser = w->Form13;
+    QSize shown[3];
+    bool visibleForSeven = true;
+    bool visibleForTwo = false;
+    ModalWatcher watcher({ModalAnswer::Ok});
+    watcher.setInspector([&](QWidget*) {
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(chooser.UpDown1->upButton(), Qt::LeftButton);
+        shown[0] = chooser.Image1->pixmap().size();  // 5
+        QTest::mouseClick(chooser.UpDown1->upButton(), Qt::LeftButton);
+        shown[1] = chooser.Image1->pixmap().size();  // wrapped to 1
+        replaceText(chooser.Edit1, "7");
+        visibleForSeven = chooser.Image1->isVisible();
+        replaceText(chooser.Edit1, "2");             // typed: no new picture
+        visibleForTwo = chooser.Image1->isVisible();
+        shown[2] = chooser.Image1->pixmap().size();
+    });
+    menu(f.N7);
+    EXPECT_EQ(shown[0], QPixmap(f.AppDir + "Формула5.bmp").size());
+    EXPECT_EQ(shown[1], QPixmap(f.AppDir + "Формула1.bmp").size());
+    EXPECT_FALSE(visibleForSeven);
+    EXPECT_TRUE(visibleForTwo);
+    EXPECT_EQ(shown[2], shown[1]);
+    EXPECT_EQ(f.state.FormulaIndex, 2);
+    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(f.AppDir + "Формула2.bmp").size());
+    EXPECT_EQ(watcher.titles(), QStringList{"Выбор функции"});
+}
+
+TEST_F(Workbench, MissingFormulaPictureLeavesTheTaskAsItWas)
+{
+    typedTable({"1", "2"}, {"3", "4"});
+    QTemporaryDir empty;
+    f.AppDir = empty.path() + "/";
+    // The chooser on its own, so that the error shows outside its modal loop.
+    activate(&w->Form13);
+    replaceText(w->Form13.Edit1, "2");
+    ModalWatcher watcher;
+    click(w->Form13.Button1);
+    ASSERT_EQ(watcher.count(), 1);
+    EXPECT_TRUE(watcher.texts().front().contains(empty.path() + "/Формула2.bmp"));
+    EXPECT_TRUE(f.state.TableTask);
+    EXPECT_EQ(f.state.FormulaIndex, 0);
+    EXPECT_EQ(cell(1, 0), "");  // emptied before the picture was looked for
+}
+
+// ---- the count panel ----
+
+TEST_F(Workbench, RefusedCountAcknowledgedShowsThePanelAgain)
+{
+    menu(f.N9);
+    ModalWatcher watcher({ModalAnswer::Ok});
+    confirmCount("51");
+    EXPECT_EQ(watcher.texts(), QStringList{"Введите положительное число,\nне превышающее 50"});
+    EXPECT_EQ(watcher.titles(), QStringList{"Ошибка"});
+    EXPECT_EQ(f.state.PointCount, 0);
+    EXPECT_TRUE(f.Panel1->isVisible());
+    EXPECT_FALSE(f.Panel2->isVisible());
+    EXPECT_EQ(f.Edit1->text(), "51");
+}
+
+TEST_F(Workbench, RefusedCountClosedWithTheCloseBoxStays)
+{
+    tableTask(3);
+    menu(f.N2);
+    ModalWatcher watcher({ModalAnswer::CloseBox});
+    confirmCount("1");
+    EXPECT_EQ(watcher.count(), 1);
+    EXPECT_EQ(f.state.PointCount, 1);
+    EXPECT_FALSE(f.Panel1->isVisible());
+    EXPECT_FALSE(f.Panel2->isVisible());
+    EXPECT_FALSE(f.Label4->isVisible());
+}
+
+TEST_F(Workbench, CountThatIsNoIntegerShowsTheConversionError)
+{
+    tableTask(3);
+    menu(f.N2);
+    ModalWatcher watcher;
+    confirmCount("3,5");
+    EXPECT_EQ(watcher.texts(), QStringList{"'3,5' is not a valid integer value"});
+    EXPECT_EQ(watcher.titles(), QStringList{"Tabulon"});
+    EXPECT_EQ(f.state.PointCount, 3);
+    EXPECT_EQ(f.state.PointCountConfirmations, 2);
+    EXPECT_FALSE(f.Panel1->isVisible());
+}
+
+TEST_F(Workbench, CancelBeforeAnyCountHidesTableAndFormula)
+{
+    chooseFunction("1");
+    click(f.Button2);
+    EXPECT_FALSE(f.Panel1->isVisible());
+    EXPECT_FALSE(f.Panel2->isVisible());
+    EXPECT_FALSE(f.Image1->isVisible());
+    EXPECT_FALSE(f.Label3->isVisible());
+}
+
+TEST_F(Workbench, CancelAfterACountLooksOnlyAtTheUpperBound)
+{
+    tableTask(3);
+    menu(f.N2);
+    replaceText(f.Edit1, "60");
+    click(f.Button2);
+    EXPECT_FALSE(f.Panel2->isVisible());
+    menu(f.N2);
+    replaceText(f.Edit1, "0");
+    click(f.Button2);
+    EXPECT_TRUE(f.Panel2->isVisible());
+    EXPECT_EQ(f.state.PointCount, 3);
+    EXPECT_EQ(f.StringGrid1->columnCount(), 4);
+}
+
+TEST_F(Workbench, CountArrowsWrapAroundTheRange)
+{
+    menu(f.N9);
+    replaceText(f.Edit1, "50");
+    QTest::mouseClick(f.UpDown1->upButton(), Qt::LeftButton);
+    EXPECT_EQ(f.Edit1->text(), "2");
+    QTest::mouseClick(f.UpDown1->downButton(), Qt::LeftButton);
+    EXPECT_EQ(f.Edit1->text(), "50");
+}
+
+TEST_F(Workbench, ShrinkingTheCountEmptiesTheDroppedColumns)
+{
+    typedTable({"1", "2", "3", "4", "5", "6"}, {"1", "4", "9", "16", "25", "36"});
+    menu(f.N2);
+    confirmCount("4");
+    EXPECT_EQ(f.StringGrid1->columnCount(), 5);
+    menu(f.N2);
+    confirmCount("6");
+    EXPECT_EQ(cell(4, 0), "4");
+    EXPECT_EQ(cell(4, 1), "16");
+    for (int col : {5, 6}) {
+        EXPECT_EQ(cell(col, 0), "");
+        EXPECT_EQ(cell(col, 1), "");
+    }
+}
+
+// ---- forms and resets ----
+
+TEST_F(Workbench, ClearTableEmptiesTheCellsAndKeepsTheMenus)
+{
+    typedTable({"1", "2"}, {"3", "4"});
+    f.N8->setEnabled(true);  // as after a Compute
+    f.N3->setEnabled(true);
+    f.state.LagrangeX[0] = 5;
+    click(f.Button5);
+    EXPECT_EQ(cell(1, 0), "");
+    EXPECT_EQ(cell(2, 1), "");
+    EXPECT_EQ(f.state.LagrangeX[0], 0);
+    EXPECT_TRUE(f.N3->isEnabled());
+    EXPECT_TRUE(f.N8->isEnabled());
+}
+
+TEST_F(Workbench, HelpOpensTheManualBesideTheProgram)
+{
+    ModalWatcher watcher({ModalAnswer::CloseBox});
+    menu(f.N5);
+    EXPECT_EQ(watcher.titles(), QStringList{"Описание работы с программой"});
+    EXPECT_EQ(w->Form11.shownFile(), f.AppDir + "HTML/Программа.html");
+}
+
+TEST_F(Workbench, ExitClosesTheProgram)
+{
+    menu(f.N10);
+    EXPECT_FALSE(f.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+void writeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><p>Руководство</p></body></html>");
+}
+
+TEST(HelpWindow, LooksBelowTheProgramThenBelowTheFolderAboveIt)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath("Tabulon/");
+    QDir().mkpath(program);
+    TForm11 help(program);
+
+    help.show();  // neither exists: the window names the file it looked for
+    EXPECT_TRUE(help.shownFile().isEmpty());
+    EXPECT_TRUE(help.browser()->toPlainText().contains(program + "HTML/Программа.html"));
+    help.hide();
+
+    writeFile(dir.filePath("HTML/Программа.html"));
+    help.show();
+    EXPECT_EQ(help.shownFile(), dir.filePath("HTML/Программа.html"));
+    help.hide();
+
+    writeFile(program + "HTML/Программа.html");
+    help.show();
+    EXPECT_EQ(help.shownFile(), program + "HTML/Программа.html");
+    EXPECT_TRUE(help.browser()->toPlainText().contains("Руководство"));
+}
+
+}  // namespace
