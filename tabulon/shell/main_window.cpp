@@ -79,6 +79,9 @@ TForm1::TForm1(QWidget* parent)
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     createControls(client);
+    // The count panel lies over the form choice and "Вычислить"; it must stay
+    // usable when it is opened again after a Compute.
+    Panel1->raise();
     createMenus();
     platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     FormCreate();
