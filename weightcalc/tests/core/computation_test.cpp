@@ -137,6 +137,18 @@ TEST(Computation, NodeValueReproducedToTheLastDigit)
     EXPECT_EQ(s.valueLine(), "L7(0,3)=3,14159265358979");
 }
 
+TEST(Computation, SixtyOnesShowTheRoundingOfEveryStep)
+{
+    // The 15 digits of this sum move if the product is kept in extended
+    // precision (1,00000000000022), if C_i/n! is formed before the product
+    // (0,999999999111802) or if t is not rounded to double (0,999999999476283).
+    Session s;
+    s.compute("0", "1", "60", "0,123");
+    s.typeValues(Texts(61, "1"));
+    s.calc.Button2Click();
+    EXPECT_EQ(s.valueLine(), "L60(0,123)=0,999999999111831");
+}
+
 class ValueLine : public ::testing::Test {
 protected:
     void SetUp() override { s.compute("0", "1", "2", "0,25"); }
