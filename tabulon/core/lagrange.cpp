@@ -23,11 +23,13 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
         return;
     }
 
+    // The running product is a double; each node difference is formed in
+    // extended precision and rounded only with the product.
     for (int i = 0; i < n; ++i) {
         double d = 1;
         for (int j = 0; j < n; ++j)
             if (j != i)
-                d = d * (x[i] - x[j]);
+                d = static_cast<double>(d * (static_cast<long double>(x[i]) - x[j]));
         state.CoefDen[i] = d;
     }
 

@@ -175,8 +175,10 @@ void buildPowers(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& o
     for (int i = 1; i <= n; ++i) {
         vandermonde[i][1] = 1;
         vandermonde[i][2] = x[i - 1];
+        // Each power is formed in extended precision and stored as a double.
         for (int k = 3; k <= n; ++k)
-            vandermonde[i][k] = vandermonde[i][k - 1] * vandermonde[i][2];
+            vandermonde[i][k] =
+                static_cast<double>(static_cast<long double>(vandermonde[i][k - 1]) * vandermonde[i][2]);
     }
 
     DoubleArray dets{};

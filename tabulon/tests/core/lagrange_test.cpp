@@ -40,6 +40,17 @@ TEST(Lagrange, LongValuesGiveDecimalWeights)
     EXPECT_EQ(run.memoText().rfind("0,42073549240394", 0), 0u) << run.memoText();
 }
 
+TEST(Lagrange, NodeDifferencesAreRoundedOnlyWithTheDenominatorProduct)
+{
+    // 0,1 - 0,2 and 0,1 - 1,4 rounded to double before their product would
+    // give a denominator one unit off in its last bit: 6,47285372929152.
+    const std::string y = "0,841470984807897";
+    FormRun run;
+    run.lagrange({"0,1", "0,2", "1,4"}, {y, y, y});
+    EXPECT_EQ(run.memoText(), "6,47285372929151(x-1,4)(x-0,2)-7,01225820673247(x-1,4)(x-0,1)"
+                              "+0,53940447744096(x-0,2)(x-0,1)");
+}
+
 TEST(Lagrange, KeepsNodesAndWeightsForTheValueWindow)
 {
     FormRun run;

@@ -81,6 +81,19 @@ TEST(Powers, PolynomialPassesThroughTheDataOnDistantNodes)
     }
 }
 
+TEST(Powers, EachPowerIsRoundedOnceToDouble)
+{
+    // The cubes of 0,089 and its doublings, rounded to extended and then to
+    // double, are one unit above the products rounded straight to double; the
+    // ill-conditioned system makes that unit visible in every coefficient.
+    FormRun run;
+    run.powers({"0,089", "0,178", "0,356", "0,712", "1,424", "2", "3", "4"}, {"3", "1", "4", "1", "5", "9", "2", "6"});
+    EXPECT_EQ(run.outcome.memoLines,
+              (std::vector<std::string>{
+                  "-15,5506012887894x^7+178,65558389891x^6-779,571213237436x^5+1629,44774282188x^4-",
+                  "-1694,77030315622x^3+829,508020107178x^2-165,756870048782x+12,2786188012819"}));
+}
+
 TEST(Powers, NodesEqualAsDoublesStopWithItsMessage)
 {
     FormRun run;
