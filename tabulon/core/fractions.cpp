@@ -109,14 +109,4 @@ KoefOutcome Koefficient(double d, double n)
     return out;
 }
 
-Coefficient reducedCoefficient(double n, double d)
-{
-    const FracOutcome frac = Sokratit(n, d);
-    const bool exact = frac.FracError == 0;
-    const double num = exact ? static_cast<double>(frac.FracNum) : n / d;
-    const double den = exact ? static_cast<double>(frac.FracDen) : 1.0;
-    const KoefOutcome k = Koefficient(den, num);
-    return {k.KoefNum, k.KoefDen, k.KoefAbsNum};
-}
-
 }  // namespace tabulon

@@ -28,13 +28,11 @@ struct KoefOutcome {
 // d is the denominator, n the numerator.  All zero when either is 0.
 KoefOutcome Koefficient(double d, double n);
 
-// The calling pattern shared by the forms: Sokratit, the decimal quotient
-// n/d with denominator 1 when it fails, then Koefficient.
+// A coefficient as the forms store it after the reduction.
 struct Coefficient {
     double num = 0;  // signed numerator
     double den = 0;  // positive denominator; 1 for a decimal value
     double abs = 0;  // |num|
 };
-Coefficient reducedCoefficient(double n, double d);
 
 }  // namespace tabulon

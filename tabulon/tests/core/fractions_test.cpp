@@ -99,20 +99,3 @@ TEST(Koefficient, MovesTheSignIntoTheNumerator)
         EXPECT_EQ(k.KoefAbsNum, c.abs) << c.d << ", " << c.n;
     }
 }
-
-TEST(ReducedCoefficient, FractionOrDecimalQuotientWithPositiveDenominator)
-{
-    const Coefficient fraction = reducedCoefficient(3, -6);
-    EXPECT_EQ(fraction.num, -1);
-    EXPECT_EQ(fraction.den, 2);
-    EXPECT_EQ(fraction.abs, 1);
-
-    const Coefficient decimal = reducedCoefficient(-1, 3e-7);
-    EXPECT_EQ(decimal.num, -1 / 3e-7);
-    EXPECT_EQ(decimal.den, 1);
-    EXPECT_EQ(decimal.abs, 1 / 3e-7);
-
-    const Coefficient zero = reducedCoefficient(0, 4);
-    EXPECT_EQ(zero.num, 0);
-    EXPECT_EQ(zero.den, 0);
-}
