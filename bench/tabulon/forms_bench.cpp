@@ -4,6 +4,8 @@
 #include "core/test_functions.h"
 #include "core/wrapping.h"
 
+#include "bench_states.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,20 +14,7 @@ namespace {
 
 using namespace tabulon;
 
-// Test function 5 on n nodes with the step 1/8: values with fifteen digits,
-// so every coefficient is a decimal and the texts are as long as they get.
-WorkbenchState runge(int n)
-{
-    WorkbenchState state;
-    state.PointCount = n;
-    state.FunctionTask = true;
-    state.FormulaIndex = 5;
-    for (int i = 0; i < n; ++i) {
-        state.NodeX[i] = (i - (n - 1) / 2.0L) / 8;
-        state.FormulaY[4][i] = Formula5(static_cast<double>(state.NodeX[i]));
-    }
-    return state;
-}
+using bench::runge;
 
 // The typed table of x^3 - 2x on the nodes 1..n: exact fractions.
 WorkbenchState cubicTable(int n, MemoryGrid& nodes)

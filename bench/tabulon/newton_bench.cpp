@@ -8,6 +8,8 @@
 #include "core/test_functions.h"
 #include "numtext/numtext.h"
 
+#include "bench_states.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -16,19 +18,12 @@ namespace {
 
 using namespace tabulon;
 
-// Test function 5 on n nodes with the step 1/8, centred on 0, as Compute
-// leaves it; the step is exact, so the grid is uniform.
+// Test function 5 on n nodes with the Newton form selected.
 WorkbenchState runge(int n)
 {
-    WorkbenchState state;
-    state.PointCount = n;
-    state.FunctionTask = true;
-    state.FormulaIndex = 5;
+    WorkbenchState state = bench::runge(n);
+    state.LagrangeMode = false;
     state.NewtonMode = true;
-    for (int i = 0; i < n; ++i) {
-        state.NodeX[i] = (i - (n - 1) / 2.0L) / 8;
-        state.FormulaY[4][i] = Formula5(static_cast<double>(state.NodeX[i]));
-    }
     return state;
 }
 
