@@ -1,6 +1,7 @@
 // The command line of tabulon-cli.
 #pragma once
 
+#include "core/node_grid.h"
 #include "core/result_file.h"
 
 #include <optional>
@@ -16,6 +17,12 @@ struct Options {
     int function = 0;                            // function task: test function 1..5
     std::optional<std::string> point;            // --at
     bool estimate = false;
+
+    // Node tables in one step: in place of --x, a generated grid (--grid with
+    // --from, --to, --count) or the table of a file (--x-file).  xs is then
+    // empty; the session makes the texts as the window would.
+    std::optional<GridRequest> grid;
+    std::optional<std::string> xFile;
 };
 
 // What the command line asks for: a run, the help, or a usage error.
