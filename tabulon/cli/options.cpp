@@ -37,6 +37,10 @@ std::optional<SelectedForm> formNamed(const std::string& name)
 
 ParsedCommandLine usageError(std::string message) { return {std::nullopt, false, std::move(message)}; }
 
+constexpr const char* kFormAndXText = "нужны --form и --x / --form and --x are required";
+constexpr const char* kYOrFunctionText =
+    "нужен ровно один из --y и --function / exactly one of --y and --function is required";
+
 // ---- node tables in one step ----
 
 const std::vector<std::string> kNodeTableOptions{"--grid", "--from", "--to", "--count", "--x-file"};
@@ -47,7 +51,7 @@ std::optional<std::string> readNodeSource(std::map<std::string, std::string>& gi
 {
     const int sources = given.contains("--x") + given.contains("--grid") + given.contains("--x-file");
     if (sources == 0)
-        return "нужны --form и --x / --form and --x are required";
+        return kFormAndXText;
     if (sources > 1)
         return "нужен ровно один из --x, --grid и --x-file / exactly one of --x, --grid and --x-file is required";
     const bool bounds = given.contains("--from") || given.contains("--to") || given.contains("--count");
@@ -115,7 +119,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
     Options options;
     options.estimate = estimate;
     if (!given.contains("--form"))
-        return usageError("нужны --form и --x / --form and --x are required");
+        return usageError(kFormAndXText);
     if (const auto problem = readNodeSource(given, options))
         return usageError(*problem);
     const auto form = formNamed(given["--form"]);
@@ -126,9 +130,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         options.xs = splitTexts(given["--x"]);
 
     if (given.contains("--y") && given.contains("--function"))
-        return usageError("нужен ровно один из --y и --function / exactly one of --y and --function is required");
+        return usageError(kYOrFunctionText);
     if (!given.contains("--y") && !given.contains("--function") && !options.xFile)
-        return usageError("нужен ровно один из --y и --function / exactly one of --y and --function is required");
+        return usageError(kYOrFunctionText);
     if (given.contains("--y")) {
         options.ys = splitTexts(given["--y"]);
         const auto n = nodeCountGiven(options);
@@ -143,8 +147,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         options.function = *k;
     }
     if (const auto n = nodeCountGiven(options); options.form == SelectedForm::Powers && n && *n > kMaxPowersNodes)
-        return usageError("вид по степеням х предлагается только для 8 узлов и менее / "
-                          "the form in powers of x is offered for at most 8 nodes");
+        return usageError(kPowersNodesText);
     if (given.contains("--at"))
         options.point = given["--at"];
     return {options, false, {}};

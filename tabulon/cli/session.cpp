@@ -58,10 +58,6 @@ SessionResult failure(std::string message) { return {false, {}, std::move(messag
 
 // ---- node tables in one step ----
 
-constexpr const char* kPowersNodes =
-    "вид по степеням х предлагается только для 8 узлов и менее / the form in powers of x is offered for at most 8 nodes";
-constexpr int kMaxPowersNodes = 8;
-
 // The table of --grid or --x-file, made as the window's grid window and
 // "Открыть таблицу…" make it; nothing for --x.
 std::optional<NodeTableReading> nodeTableOption(const Options& options)
@@ -94,10 +90,12 @@ SessionResult run(const Options& options)
         enterFunctionTask(state, options.function);
 
     const int n = table ? table->table->count() : static_cast<int>(options.xs.size());
-    if (!confirmPointCount(state, nodes, std::to_string(n)).valid)
+    const CountOutcome counted = confirmPointCount(state, nodes, std::to_string(n));
+    if (!counted.valid)
         return failure(kCountWindowText);
-    if (options.form == SelectedForm::Powers && n > kMaxPowersNodes)
-        return failure(kPowersNodes);
+    // The window offers no form in powers of x for a file of more nodes.
+    if (options.form == SelectedForm::Powers && !counted.powersOffered)
+        return failure(kPowersNodesText);
 
     if (table) {
         writeNodeTable(state, nodes, *table->table);
