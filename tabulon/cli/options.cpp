@@ -2,6 +2,8 @@
 
 #include "core/workbench_commands.h"
 
+#include <numtext/numtext.h>
+
 #include <algorithm>
 #include <map>
 
@@ -35,11 +37,67 @@ std::optional<SelectedForm> formNamed(const std::string& name)
 
 ParsedCommandLine usageError(std::string message) { return {std::nullopt, false, std::move(message)}; }
 
+constexpr const char* kFormAndXText = "нужны --form и --x / --form and --x are required";
+constexpr const char* kYOrFunctionText =
+    "нужен ровно один из --y и --function / exactly one of --y and --function is required";
+
+// ---- node tables in one step ----
+
+const std::vector<std::string> kNodeTableOptions{"--grid", "--from", "--to", "--count", "--x-file"};
+
+// The abscissas: exactly one of --x, --grid (with --from, --to, --count) and
+// --x-file.  A file's table brings its own values, so --x-file takes no --y.
+std::optional<std::string> readNodeSource(std::map<std::string, std::string>& given, Options& options)
+{
+    const int sources = given.contains("--x") + given.contains("--grid") + given.contains("--x-file");
+    if (sources == 0)
+        return kFormAndXText;
+    if (sources > 1)
+        return "нужен ровно один из --x, --grid и --x-file / exactly one of --x, --grid and --x-file is required";
+    const bool bounds = given.contains("--from") || given.contains("--to") || given.contains("--count");
+    if (given.contains("--grid")) {
+        if (!given.contains("--from") || !given.contains("--to") || !given.contains("--count"))
+            return "--grid: нужны --from, --to и --count / --from, --to and --count are required";
+        const std::string& kind = given["--grid"];
+        if (kind != "uniform" && kind != "chebyshev")
+            return "--grid: uniform или/or chebyshev";
+        options.grid = GridRequest{given["--from"], given["--to"], given["--count"],
+                                   kind == "uniform" ? NodeSpacing::Uniform : NodeSpacing::Chebyshev};
+        return std::nullopt;
+    }
+    if (bounds)
+        return "--from, --to и --count задают узлы только вместе с --grid / --from, --to and --count go with --grid";
+    if (given.contains("--x-file")) {
+        if (given.contains("--y"))
+            return "--x-file: значения берутся из файла, --y не нужен / the values come from the file, no --y";
+        options.xFile = given["--x-file"];
+    }
+    return std::nullopt;
+}
+
+// The node count the command line gives, when it is known before the run: a
+// --count outside 2..50 or a file is reported by the run itself.
+std::optional<std::size_t> nodeCountGiven(const Options& options)
+{
+    if (!options.grid && !options.xFile)
+        return options.xs.size();
+    if (!options.grid)
+        return std::nullopt;
+    try {
+        const int n = numtext::readInt(options.grid->count);
+        if (n >= kMinPoints && n <= kMaxPoints)
+            return static_cast<std::size_t>(n);
+    } catch (const numtext::ConversionError&) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
-    static const std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at"};
+    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at"};
+    valued.insert(valued.end(), kNodeTableOptions.begin(), kNodeTableOptions.end());
     std::map<std::string, std::string> given;
     bool estimate = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -60,29 +118,36 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 
     Options options;
     options.estimate = estimate;
-    if (!given.contains("--form") || !given.contains("--x"))
-        return usageError("нужны --form и --x / --form and --x are required");
+    if (!given.contains("--form"))
+        return usageError(kFormAndXText);
+    if (const auto problem = readNodeSource(given, options))
+        return usageError(*problem);
     const auto form = formNamed(given["--form"]);
     if (!form)
         return usageError("--form: lagrange, powers или/or newton");
     options.form = *form;
-    options.xs = splitTexts(given["--x"]);
+    if (given.contains("--x"))
+        options.xs = splitTexts(given["--x"]);
 
-    if (given.contains("--y") == given.contains("--function"))
-        return usageError("нужен ровно один из --y и --function / exactly one of --y and --function is required");
+    if (given.contains("--y") && given.contains("--function"))
+        return usageError(kYOrFunctionText);
+    if (!given.contains("--y") && !given.contains("--function") && !options.xFile)
+        return usageError(kYOrFunctionText);
     if (given.contains("--y")) {
         options.ys = splitTexts(given["--y"]);
-        if (options.ys->size() != options.xs.size())
-            return usageError("в --x и --y разное число значений / --x and --y differ in the number of texts");
-    } else {
+        const auto n = nodeCountGiven(options);
+        if (n && options.ys->size() != *n)
+            return usageError(options.grid ? "--count и число значений в --y различаются / "
+                                             "--count and the number of texts in --y differ"
+                                           : "в --x и --y разное число значений / --x and --y differ in the number of texts");
+    } else if (given.contains("--function")) {
         const auto k = formulaChoice(given["--function"]);
         if (!k)
             return usageError("--function: номер функции 1..5 / test function 1..5");
         options.function = *k;
     }
-    if (options.form == SelectedForm::Powers && options.xs.size() > kMaxPowersNodes)
-        return usageError("вид по степеням х предлагается только для 8 узлов и менее / "
-                          "the form in powers of x is offered for at most 8 nodes");
+    if (const auto n = nodeCountGiven(options); options.form == SelectedForm::Powers && n && *n > kMaxPowersNodes)
+        return usageError(kPowersNodesText);
     if (given.contains("--at"))
         options.point = given["--at"];
     return {options, false, {}};
@@ -92,6 +157,9 @@ std::string usageText()
 {
     return R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
             [--at POINT] [--estimate]
+tabulon-cli --form ... --grid uniform|chebyshev --from A --to B --count N
+            (--y "Y1;Y2;..." | --function K) [--at POINT] [--estimate]
+tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
 
 Строит интерполяционный многочлен так же, как Tabulon сразу после запуска:
 выбирается задача (таблица с --y или тестовая функция K = 1..5 с --function),
@@ -120,6 +188,20 @@ L2(2,5) = 6,25); with --estimate the error estimate "e = ..." when the program
 offers it. The first message the program would show goes to standard error.
 The form "powers" is offered only for N <= 8.
 
+Узлы можно не набирать. --grid uniform|chebyshev --from A --to B --count N
+вместо --x даёт N равноотстоящих узлов или узлов Чебышёва на отрезке [A, B]
+с теми же текстами, что пишет окно «Задать узлы…». --x-file FILE читает
+таблицу из файла, как «Открыть таблицу…» (CSV или текст с табуляциями, UTF-8
+или Windows-1251, или файл результатов программы): без --function берутся
+узлы и значения таблицы, с --function K — только её абсциссы.
+
+Instead of typing the nodes: --grid uniform|chebyshev --from A --to B
+--count N in place of --x gives N equally spaced or Chebyshev nodes on
+[A, B], with the texts the window "Задать узлы…" writes. --x-file FILE reads
+the table of a file as "Открыть таблицу…" does (CSV or tab-separated text,
+UTF-8 or Windows-1251, or a result file of the program): without --function
+the table's nodes and values, with --function K only its abscissas.
+
 Коды завершения / exit status:
   0  результат выведен / result printed
   1  программа показала бы сообщение (в stderr) / the program would show a message (on stderr)
@@ -128,6 +210,7 @@ The form "powers" is offered only for N <= 8.
 
 Пример / example:
   tabulon-cli --form lagrange --x "1;2;3" --y "1;4;9" --at 2.5
+  tabulon-cli --form lagrange --grid chebyshev --from -1 --to 1 --count 11 --function 4
 )";
 }
 

@@ -1,6 +1,7 @@
 // The command line of tabulon-cli.
 #pragma once
 
+#include "core/node_grid.h"
 #include "core/result_file.h"
 
 #include <optional>
@@ -16,7 +17,18 @@ struct Options {
     int function = 0;                            // function task: test function 1..5
     std::optional<std::string> point;            // --at
     bool estimate = false;
+
+    // Node tables in one step: in place of --x, a generated grid (--grid with
+    // --from, --to, --count) or the table of a file (--x-file).  xs is then
+    // empty; the session makes the texts as the window would.
+    std::optional<GridRequest> grid;
+    std::optional<std::string> xFile;
 };
+
+// The usage error of the form in powers of x with more than 8 nodes; a
+// table file's count is only known to the run, which reports it the same way.
+inline constexpr const char* kPowersNodesText =
+    "вид по степеням х предлагается только для 8 узлов и менее / the form in powers of x is offered for at most 8 nodes";
 
 // What the command line asks for: a run, the help, or a usage error.
 struct ParsedCommandLine {

@@ -3,6 +3,8 @@
 #include "core/compute.h"
 #include "core/estimate.h"
 #include "core/node_entry.h"
+#include "core/node_grid.h"
+#include "core/node_table.h"
 #include "core/result_file.h"
 #include "core/value_at_point.h"
 #include "core/workbench_commands.h"
@@ -54,6 +56,21 @@ std::string stopMessage(const ComputeOutcome& outcome)
 
 SessionResult failure(std::string message) { return {false, {}, std::move(message)}; }
 
+// ---- node tables in one step ----
+
+// The table of --grid or --x-file, made as the window's grid window and
+// "Открыть таблицу…" make it; nothing for --x.
+std::optional<NodeTableReading> nodeTableOption(const Options& options)
+{
+    if (options.grid) {
+        GridGeneration generation = generateGrid(*options.grid);
+        return NodeTableReading{std::move(generation.table), std::move(generation.message)};
+    }
+    if (options.xFile)
+        return readNodeTableFile(*options.xFile);
+    return std::nullopt;
+}
+
 SessionResult run(const Options& options)
 {
     WorkbenchState state;
@@ -63,19 +80,34 @@ SessionResult run(const Options& options)
     nodes.setCell(0, 0, "   X");
     nodes.setCell(0, 1, "   Y");
 
-    if (options.ys)
+    const std::optional<NodeTableReading> table = nodeTableOption(options);
+    if (table && !table->table)
+        return failure(table->message);
+
+    if (options.function == 0)
         enterTableTask(state, nodes);
     else
         enterFunctionTask(state, options.function);
 
-    const int n = static_cast<int>(options.xs.size());
-    if (!confirmPointCount(state, nodes, std::to_string(n)).valid)
+    const int n = table ? table->table->count() : static_cast<int>(options.xs.size());
+    const CountOutcome counted = confirmPointCount(state, nodes, std::to_string(n));
+    if (!counted.valid)
         return failure(kCountWindowText);
+    // The window offers no form in powers of x for a file of more nodes.
+    if (options.form == SelectedForm::Powers && !counted.powersOffered)
+        return failure(kPowersNodesText);
 
-    for (int i = 0; i < n; ++i) {
-        typeIntoCell(state, nodes, i + 1, 0, options.xs[i]);
+    if (table) {
+        writeNodeTable(state, nodes, *table->table);
         if (options.ys)
-            typeIntoCell(state, nodes, i + 1, 1, (*options.ys)[i]);
+            for (int i = 0; i < n; ++i)
+                typeIntoCell(state, nodes, i + 1, 1, (*options.ys)[i]);
+    } else {
+        for (int i = 0; i < n; ++i) {
+            typeIntoCell(state, nodes, i + 1, 0, options.xs[i]);
+            if (options.ys)
+                typeIntoCell(state, nodes, i + 1, 1, (*options.ys)[i]);
+        }
     }
 
     selectForm(state, options.form);

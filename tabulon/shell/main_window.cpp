@@ -86,6 +86,7 @@ TForm1::TForm1(QWidget* parent)
     platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     FormCreate();
     connectHandlers();
+    createNodeTableTools();
 }
 
 void TForm1::attachWindows(TForm5* form5, TForm9* form9, TForm13* form13, TForm14* form14, TForm11* form11)

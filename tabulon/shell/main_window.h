@@ -14,6 +14,7 @@
 
 class QAction;
 class QFileDialog;
+class QMenu;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -23,12 +24,18 @@ class QPushButton;
 class QRadioButton;
 
 namespace platform {
+class GridClipboard;
 class StringGrid;
 class UpDownEdit;
 }  // namespace platform
 
+namespace tabulon {
+struct NodeTable;
+}
+
 namespace tabulon::shell {
 
+class NodeGridWindow;
 class TForm5;
 class TForm9;
 class TForm11;
@@ -129,12 +136,40 @@ public:
     // The memo's lines, none when it is empty.
     std::vector<std::string> memoLines() const;
 
+    // ---- node tables in one step (main_window_nodes.cpp) ----
+    QAction* NodeGridItem;   // "Задать узлы…", enabled with N2
+    QAction* OpenTableItem;  // "Открыть таблицу…"
+    NodeGridWindow* NodeGrid;
+    QFileDialog* OpenTableDialog;
+    platform::GridClipboard* NodeClipboard;  // Ctrl+C, Ctrl+V and the context menu of StringGrid1
+
+    // Confirms the table's count (2..50) as the count panel's OK does, then
+    // writes its texts into the cells as typing them does.
+    void applyNodeTable(const NodeTable& table);
+    // The table of a file in the table task, or a message and no change.
+    void openNodeTableFile(const QString& path);
+    // Pasted text as the node table, or a message and no change.
+    void pasteNodeTable(const QString& text);
+    // The selected node cells (the whole table unless a block of several
+    // cells is selected), tab-separated, to the clipboard.
+    void copyNodeTable();
+    // The memo's polynomial as one line to the clipboard.
+    void copyPolynomialLine();
+    // The memo's context menu: the standard one and "Копировать многочлен
+    // одной строкой"; the caller owns it.
+    QMenu* createMemoMenu();
+    // PointCount when it is a valid count, else 0.
+    int confirmedPointCount() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls(QWidget* client);
     void createMenus();
+    void createNodeTableTools();
+    void NodeGridItemClick();
+    void OpenTableItemClick();
     void connectHandlers();
     void FormCreate();
     void emptyValueWindow();

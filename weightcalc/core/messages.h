@@ -20,4 +20,14 @@ inline constexpr const char* kHint =
     "функции в заданной точке и для данной равномерной сетки,\r"
     "то введите значения этой функции в узлах сетки:";
 
+
+// Copy and paste on the grids; "%1", "%2" stand for the parts filled in.
+inline constexpr const char* kCopyItem = "Копировать";
+inline constexpr const char* kPasteItem = "Вставить";
+inline constexpr const char* kPasteNoValues = "В тексте нет ни одного значения.";
+inline constexpr const char* kPasteNotANumber = "Строка %1: «%2» — не число.";
+inline constexpr const char* kPasteEmptyCell = "Строка %1: пустая ячейка.";
+inline constexpr const char* kPasteNotOneLine = "Вставить можно одну строку или один столбец значений.";
+inline constexpr const char* kPasteTooMany = "Значений: %1, а ячеек от выбранной до конца таблицы: %2.";
+
 }  // namespace weightcalc::messages

@@ -6,14 +6,20 @@
 
 #include "qt/app_dir.h"
 #include "qt/error_guard.h"
+#include "core/clipboard.h"
+#include "core/messages.h"
+
 #include "qt/focus_edit.h"
+#include "qt/grid_clipboard.h"
 #include "qt/message_box.h"
 #include "qt/picture.h"
 #include "qt/string_grid.h"
 #include "qt/window_frame.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -189,6 +195,23 @@ void TForm1::connectHandlers()
     connect(gridEntry, &FocusEntryWatcher::entered, this,
             [this] { handle([&] { m_calculator.StringGrid2Enter(); }); });
     connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    connectClipboard();
+}
+
+void TForm1::connectClipboard()
+{
+    WeightsClipboard = new platform::GridClipboard(StringGrid1, messages::kCopyItem, {});
+    ValuesClipboard = new platform::GridClipboard(StringGrid2, {}, messages::kPasteItem);
+    connect(WeightsClipboard, &platform::GridClipboard::copyRequested, this, [this] {
+        if (const auto text = weightsText(m_calculator))
+            QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+    });
+    connect(ValuesClipboard, &platform::GridClipboard::pasteRequested, this, [this](const QString& text) {
+        handle([&] {
+            if (const auto refusal = pasteValues(m_calculator, StringGrid2->currentColumn(), text.toStdString()))
+                showMessage(*refusal);
+        });
+    });
 }
 
 // The grid picture comes from the program's folder; when it cannot be read

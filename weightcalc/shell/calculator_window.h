@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace platform {
 class FocusEdit;
+class GridClipboard;
 class StringGrid;
 }  // namespace platform
 
@@ -42,10 +43,14 @@ public:
     QPushButton *Button1, *Button2;
     platform::StringGrid *StringGrid1, *StringGrid2;
     QAction* N2;
+    // Ctrl+C (and "Копировать") on the weights, Ctrl+V (and "Вставить") on the values.
+    platform::GridClipboard* WeightsClipboard;
+    platform::GridClipboard* ValuesClipboard;
 
 private:
     void createControls();
     void connectHandlers();
+    void connectClipboard();
     void FormCreate();
     void N2Click();
 

@@ -200,3 +200,76 @@ TEST(TabulonCli, UsageErrorsAndHelp)
     EXPECT_NE(help.out.find("Вычислить"), std::string::npos);
     EXPECT_NE(help.out.find("Builds the interpolation polynomial"), std::string::npos);
 }
+
+// ---- node tables in one step: --grid and --x-file ----
+
+TEST(TabulonCli, GridWritesTheTextsTheWindowWrites)
+{
+    const CliRun grid =
+        runCli({"--form", "lagrange", "--grid", "chebyshev", "--from", "-1", "--to", "1", "--count", "11", "--function", "4"});
+    ASSERT_EQ(grid.status, 0) << grid.err;
+    const std::string nodes = "-0,989821441880933;-0,909631995354518;-0,755749574354258;-0,540640817455598;"
+                              "-0,28173255684143;0;0,28173255684143;0,540640817455598;0,755749574354258;"
+                              "0,909631995354518;0,989821441880933";
+    std::string tableLine = "  x " + nodes + ";";
+    for (auto at = tableLine.find(';'); at != std::string::npos; at = tableLine.find(';'))
+        tableLine.replace(at, 1, "   ");
+    EXPECT_NE(grid.out.find("\n" + tableLine + "\n"), std::string::npos) << grid.out;
+    // The same texts typed in give the same result.
+    const CliRun typed = runCli({"--form", "lagrange", "--x", nodes, "--function", "4"});
+    EXPECT_EQ(grid.out, typed.out);
+
+    const CliRun uniform = runCli({"--form", "newton", "--grid", "uniform", "--from", "0", "--to", "0.5", "--count", "3",
+                                   "--y", "1;2;4"});
+    ASSERT_EQ(uniform.status, 0) << uniform.err;
+    EXPECT_EQ(uniform.out, runCli({"--form", "newton", "--x", "0;0,25;0,5", "--y", "1;2;4"}).out);
+
+    expectMessage({"--form", "lagrange", "--grid", "uniform", "--from", "1", "--to", "0", "--count", "3", "--function", "4"},
+                  "Начало отрезка a должно быть меньше его конца b.");
+    expectMessage({"--form", "lagrange", "--grid", "uniform", "--from", "0", "--to", "1", "--count", "51", "--y", "1"},
+                  "Количество узлов N должно быть от 2 до 50.");
+}
+
+TEST(TabulonCli, XFileReadsATableAsOpeningItDoes)
+{
+    const fs::path dir = fs::temp_directory_path() / ("tabulon_cli_files_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    };
+    const std::string table = write("squares.csv", "x;y\r\n1;1\r\n2.5;6.25\r\n3;9\r\n");
+    const CliRun file = runCli({"--form", "lagrange", "--x-file", table, "--at", "2"});
+    ASSERT_EQ(file.status, 0) << file.err;
+    EXPECT_EQ(file.out, runCli({"--form", "lagrange", "--x", "1;2.5;3", "--y", "1;6.25;9", "--at", "2"}).out);
+    // With a test function only the abscissas are taken.
+    EXPECT_EQ(runCli({"--form", "lagrange", "--x-file", table, "--function", "4"}).out,
+              runCli({"--form", "lagrange", "--x", "1;2.5;3", "--function", "4"}).out);
+
+    expectMessage({"--form", "lagrange", "--x-file", (dir / "none.csv").string()},
+                  "Не удалось прочитать файл «none.csv»: такого файла нет.");
+    expectMessage({"--form", "powers", "--x-file", write("nine.txt", "1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8 9\n")},
+                  "вид по степеням х предлагается только для 8 узлов и менее / "
+                  "the form in powers of x is offered for at most 8 nodes");
+    fs::remove_all(dir);
+}
+
+TEST(TabulonCli, NodeTableUsageErrors)
+{
+    const std::vector<std::vector<std::string>> usage{
+        {"--form", "lagrange", "--x", "1;2", "--grid", "uniform", "--from", "0", "--to", "1", "--count", "2", "--y", "1;2"},
+        {"--form", "lagrange", "--grid", "uniform", "--from", "0", "--to", "1", "--y", "1;2"},
+        {"--form", "lagrange", "--grid", "even", "--from", "0", "--to", "1", "--count", "2", "--y", "1;2"},
+        {"--form", "lagrange", "--x", "1;2", "--count", "2", "--y", "1;2"},
+        {"--form", "lagrange", "--grid", "uniform", "--from", "0", "--to", "1", "--count", "3", "--y", "1;2"},
+        {"--form", "powers", "--grid", "uniform", "--from", "0", "--to", "1", "--count", "9", "--function", "4"},
+        {"--form", "lagrange", "--x-file", "table.csv", "--y", "1;2"},
+        {"--form", "lagrange", "--grid", "uniform", "--from", "0", "--to", "1", "--count", "2"},
+    };
+    for (const auto& args : usage) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 2) << args[3] << " " << args.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err, "");
+    }
+}

@@ -8,8 +8,11 @@
 #include "qt/string_grid.h"
 #include "qt/testing/gui_driver.h"
 
+#include "qt/grid_clipboard.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +166,30 @@ TEST_F(Window, ComputesWeightsAndTheValueFromTypedCells)
     click(form->Button1);
     click(form->Button2);
     EXPECT_EQ(form->Label14->text(), "L2(0,5)=2,5");
+}
+
+TEST_F(Window, CopiesTheWeightsAndTakesPastedValues)
+{
+    computeQuarter();
+    focusTo(form->StringGrid1);
+    QTest::keyClick(form->StringGrid1, Qt::Key_C, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,375\t0,75\t-0,125");
+
+    // A column from a spreadsheet, pasted into the value grid with its keys.
+    QGuiApplication::clipboard()->setText("1.5\n2.5\n3.5\n");
+    focusTo(form->StringGrid2);
+    QTest::keyClick(form->StringGrid2, Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(row(form->StringGrid2, 1), (QStringList{"1.5", "2.5", "3.5"}));
+    click(form->Button2);
+    EXPECT_EQ(form->Label14->text(), "L2(0,25)=2");
+
+    QGuiApplication::clipboard()->setText("1;2;3;4");
+    form->ValuesClipboard->pasteAction()->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(watcher.texts(), QStringList{"Значений: 4, а ячеек от выбранной до конца таблицы: 3."});
+    EXPECT_EQ(row(form->StringGrid2, 1), (QStringList{"1,5", "2,5", "3,5"}));
 }
 
 TEST_F(Window, LeaveCheckRunsOncePerLeaveAlsoWhenItShowsAMessage)

@@ -1,0 +1,50 @@
+// "Задать узлы…": a grid of equally spaced or Chebyshev nodes on [a, b]
+// written into the node table in one step.
+#pragma once
+
+#include <QDialog>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class UpDownEdit;
+}
+
+namespace tabulon::shell {
+
+class TForm1;
+
+class NodeGridWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit NodeGridWindow(TForm1& main);
+
+    QLabel* FromLabel;
+    QLineEdit* FromEdit;
+    QLabel* ToLabel;
+    QLineEdit* ToEdit;
+    QLabel* CountLabel;
+    platform::UpDownEdit* CountUpDown;
+    QLineEdit* CountEdit;  // the edit of CountUpDown
+    QGroupBox* SpacingGroup;
+    QRadioButton* UniformButton;
+    QRadioButton* ChebyshevButton;
+    QLabel* MessageLabel;  // why the input was refused
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+
+    // Opens the window; before the first OK its count is the node table's.
+    int exec() override;
+
+private:
+    void OkButtonClick();
+
+    TForm1& m_main;
+    bool m_confirmed = false;  // an OK went through: the window keeps its texts
+};
+
+}  // namespace tabulon::shell

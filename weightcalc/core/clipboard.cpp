@@ -1,0 +1,84 @@
+#include "clipboard.h"
+
+#include "messages.h"
+
+#include "numtext/cell_block.h"
+#include "numtext/numtext.h"
+
+#include <algorithm>
+
+namespace weightcalc {
+
+namespace {
+
+// `pattern` with "%1", "%2" replaced by the parts, in order.
+std::string filled(std::string pattern, std::initializer_list<std::string> parts)
+{
+    int k = 1;
+    for (const std::string& part : parts) {
+        const std::string mark = "%" + std::to_string(k++);
+        const auto at = pattern.find(mark);
+        if (at != std::string::npos)
+            pattern.replace(at, mark.size(), part);
+    }
+    return pattern;
+}
+
+// A value as "Вычислить значение ИМЛ" reads it.
+bool isValue(std::string_view text)
+{
+    try {
+        numtext::readExtended(numtext::firstDotToComma(text));
+        return true;
+    } catch (const numtext::ConversionError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> weightsText(const Calculator& calculator)
+{
+    const GridModel& grid = calculator.screen().StringGrid1;
+    if (!calculator.state().weightsComputed || grid.cell(0, 1).empty())
+        return std::nullopt;
+    std::vector<std::string> texts;
+    for (int i = 0; i < grid.colCount(); ++i)
+        texts.push_back(numtext::generalText(calculator.state().LagrangeWeights[static_cast<std::size_t>(i)]));
+    return numtext::tabSeparated({texts});
+}
+
+std::optional<std::string> pasteValues(Calculator& calculator, int currentCol, std::string_view text)
+{
+    const numtext::BlockReading reading = numtext::readCellBlock(text, isValue);
+    if (reading.problem) {
+        const auto& problem = *reading.problem;
+        if (problem.kind == numtext::BlockProblem::Kind::EmptyCell)
+            return filled(messages::kPasteEmptyCell, {std::to_string(problem.line)});
+        return filled(messages::kPasteNotANumber, {std::to_string(problem.line), problem.text});
+    }
+    const auto& rows = reading.block.rows;
+    if (rows.empty())
+        return messages::kPasteNoValues;
+    std::vector<std::string> values;
+    if (rows.size() == 1) {
+        values = rows.front().cells;
+    } else {
+        for (const auto& row : rows) {
+            if (row.cells.size() != 1)
+                return messages::kPasteNotOneLine;
+            values.push_back(row.cells.front());
+        }
+    }
+
+    const int cells = calculator.screen().StringGrid2.colCount();
+    const int count = static_cast<int>(values.size());
+    const int first = count == cells ? 0 : std::clamp(currentCol, 0, cells);
+    if (first + count > cells)
+        return filled(messages::kPasteTooMany, {std::to_string(count), std::to_string(cells - first)});
+    for (int i = 0; i < count; ++i)
+        calculator.typeValue(first + i, values[static_cast<std::size_t>(i)]);
+    return std::nullopt;
+}
+
+}  // namespace weightcalc
