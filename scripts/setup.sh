@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 preset=${1:-default}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxkbcommon-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libgmp-dev fonts-dejavu-core)
+          libbenchmark-dev libgmp-dev fonts-dejavu-core
+          qt6-svg-dev help2man dpkg-dev file desktop-file-utils appstream)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

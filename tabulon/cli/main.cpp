@@ -2,6 +2,7 @@
 // keys and scripted checks.  It drives the same core as the window.
 #include "options.h"
 #include "session.h"
+#include "version/version.h"
 
 #include <exception>
 #include <iostream>
@@ -9,6 +10,10 @@
 int main(int argc, char** argv)
 {
     using namespace tabulon::cli;
+    if (platform::asksVersion(argc, argv)) {
+        std::cout << platform::versionLine("tabulon-cli");
+        return 0;
+    }
     try {
         const ParsedCommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         if (command.help) {

@@ -3,6 +3,7 @@
 #include "core/calculator.h"
 #include "numtext/numtext.h"
 #include "options.h"
+#include "version/version.h"
 
 #include <iostream>
 #include <optional>
@@ -97,6 +98,10 @@ int run(const weightcalc::cli::Options& options)
 
 int main(int argc, char** argv)
 {
+    if (platform::asksVersion(argc, argv)) {
+        std::cout << platform::versionLine("weightcalc-cli");
+        return 0;
+    }
     weightcalc::cli::Options options;
     try {
         options = weightcalc::cli::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
