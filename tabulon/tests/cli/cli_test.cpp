@@ -138,6 +138,35 @@ TEST(TabulonCli, FunctionTaskShowsTheValuesInTheTable)
                            + "L1(0,1) = 0,75\n");
 }
 
+// In the function task the value under an abscissa is shown after every
+// key; the box an unfinished number brings up ("-1E" on the way to "-1E20",
+// "." before ".5", "+" before "+2") is closed and the typing goes on, so the
+// run gives what the window shows after the finished texts.
+TEST(TabulonCli, UnfinishedNumbersDoNotStopTheTyping)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--form", "powers", "--function", "4", "--x", "0,00003;-1E20;1"},
+         newFileLines("0,00003   -1E20   1   ", "3·(10^(-5))   1·(10^20)   1   ", "Вид ИМ по степеням х:",
+                      {"2·(10^(-20))x^2+x+6·(10^(-25))"})},
+        {{"--form", "lagrange", "--function", "4", "--x", "1,5E-7;.5;+2", "--at", "1"},
+         newFileLines("1,5E-7   ,5   +2   ", "1,5·(10^(-7))   0,5   2   ", "Интерполяционный многочлен Лагранжа:",
+                      {"1,50000056250018·(10^(-7))(x-2)(x-0,5)-0,666666866666727(x-2)(x-1,5·10^(-7))+0,66666671666667(x-0,5)*",
+                       "*(x-1,5·10^(-7))"})
+             + "L2(1) = 1\n"},
+        {{"--form", "lagrange", "--function", "4", "--x", "1e1;2"},
+         newFileLines("1e1   2   ", "10   2   ", "Интерполяционный многочлен Лагранжа:", {"(5/4)(x-2)-(1/4)(x-10)"})},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, 0) << c.args.back();
+        EXPECT_EQ(run.err, "") << c.args.back();
+        EXPECT_EQ(run.out, c.out) << c.args.back();
+    }
+}
+
 TEST(TabulonCli, NewtonFormEndsWithTheDifferenceTable)
 {
     const CliRun run = runCli({"--form", "newton", "--x", "1;2;3", "--y", "1;4;9", "--estimate"});
@@ -170,8 +199,10 @@ TEST(TabulonCli, TheFirstMessageGoesToStandardError)
     expectMessage({"--form", "powers", "--x", "1;1,0", "--y", "1;2"}, "Введите различные знаечния аргументов.");
     expectMessage({"--form", "lagrange", "--x", "1;2;3", "--y", "1;;9"}, "Введены не все данные.");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, "'abc' is not a valid floating point value");
-    // Typed key by key: the function's value is shown after every key.
-    expectMessage({"--form", "lagrange", "--x", "1e1;2", "--function", "4"}, "'1e' is not a valid floating point value");
+    // Typed key by key: a finished text that does not read stops the run
+    // with the box it brings up.
+    expectMessage({"--form", "lagrange", "--x", "2;1e", "--function", "4"}, "'1e' is not a valid floating point value");
+    expectMessage({"--form", "lagrange", "--x", "-;2", "--function", "4"}, "'-' is not a valid floating point value");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", ""}, "Введите значение точки.");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", "x"}, "'x' is not a valid floating point value");
 }
