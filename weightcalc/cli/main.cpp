@@ -4,6 +4,8 @@
 #include "numtext/numtext.h"
 #include "options.h"
 
+#include <cli/standard_output.h>
+
 #include <iostream>
 #include <optional>
 
@@ -93,9 +95,7 @@ int run(const weightcalc::cli::Options& options)
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int runCommandLine(int argc, char** argv)
 {
     weightcalc::cli::Options options;
     try {
@@ -114,4 +114,12 @@ int main(int argc, char** argv)
         std::cerr << e.what() << '\n';
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    platform::cli::CheckedOutput output("weightcalc-cli");
+    return output.finish(runCommandLine(argc, argv));
 }

@@ -29,7 +29,11 @@ std::string readFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-CliRun runCli(std::vector<std::string> args)
+// Where the program's standard output goes: a file the test reads, a full
+// disk, or nowhere (closed).
+enum class Stdout { File, DevFull, Closed };
+
+CliRun runCli(std::vector<std::string> args, Stdout stdoutTo = Stdout::File)
 {
     const fs::path dir = fs::temp_directory_path();
     const std::string tag = std::to_string(::getpid());
@@ -44,8 +48,13 @@ CliRun runCli(std::vector<std::string> args)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (stdoutTo == Stdout::File)
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else if (stdoutTo == Stdout::DevFull)
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&actions, 1);
     pid_t pid = 0;
     CliRun run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -230,4 +239,37 @@ TEST(TabulonCli, UsageErrorsAndHelp)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Вычислить"), std::string::npos);
     EXPECT_NE(help.out.find("Builds the interpolation polynomial"), std::string::npos);
+}
+
+// Output that cannot be written fails the run with status 4 and a message;
+// a run that prints nothing on standard output has nothing to fail.
+TEST(TabulonCli, OutputThatCannotBeWrittenFails)
+{
+    const std::string failed = "tabulon-cli: стандартный вывод не записан / standard output could not be written: ";
+    const std::vector<std::string> result{"--form", "lagrange", "--x", "1;2;3", "--y", "1;4;9"};
+    std::string many = "1";
+    for (int i = 2; i <= 50; ++i)
+        many += ";" + std::to_string(i);
+    const struct {
+        std::vector<std::string> args;
+        Stdout stdoutTo;
+        int status;
+        std::string err;
+    } cases[] = {
+        {result, Stdout::DevFull, 4, failed + "No space left on device\n"},
+        {result, Stdout::Closed, 4, failed + "Bad file descriptor\n"},
+        {{"--form", "newton", "--function", "4", "--x", many}, Stdout::DevFull, 4,  // some 10 KB
+         failed + "No space left on device\n"},
+        {{"--help"}, Stdout::DevFull, 4, failed + "No space left on device\n"},
+        {{"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, Stdout::DevFull, 1,
+         "'abc' is not a valid floating point value\n"},
+        {{"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, Stdout::Closed, 1,
+         "'abc' is not a valid floating point value\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.stdoutTo);
+        EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_NE(runCli({"--help"}).out.find("\n  4  стандартный вывод не записан"), std::string::npos);
 }
