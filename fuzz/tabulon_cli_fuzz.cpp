@@ -173,7 +173,9 @@ const char* headingOf(SelectedForm form)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    const int n = in.ConsumeIntegralInRange(2, 50);
+    // Half the tables small, where runs are fast and most branches differ;
+    // the rest anywhere up to 50 nodes.
+    const int n = in.ConsumeBool() ? in.ConsumeIntegralInRange(2, 10) : in.ConsumeIntegralInRange(2, 50);
     const int function = in.ConsumeBool() ? 0 : in.ConsumeIntegralInRange(1, 5);  // 0: a typed table
     const bool powersOffered = n <= 8;
     const SelectedForm form = in.ConsumeIntegralInRange(0, powersOffered ? 2 : 1) == 0 ? SelectedForm::Lagrange
