@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (only those missing), then
-# configures and builds one CMake preset: scripts/setup.sh [default|asan]
+# configures and builds one CMake preset: scripts/setup.sh [default|asan|fuzz]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxkbcommon-dev libgtest-dev libgmock-dev
           libbenchmark-dev libgmp-dev fonts-dejavu-core
-          qt6-svg-dev help2man dpkg-dev file desktop-file-utils appstream)
+          qt6-svg-dev help2man dpkg-dev file desktop-file-utils appstream clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

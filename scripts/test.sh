@@ -10,4 +10,6 @@ for preset in default asan; do
   echo "== tests: $preset build"
   ctest --preset "$preset" -j2 || status=1
 done
+echo "== fuzzing, 20 s per harness"
+scripts/fuzz.sh 20 || status=1
 exit $status

@@ -4,10 +4,14 @@
 #include "session.h"
 #include "version/version.h"
 
+#include <cli/standard_output.h>
+
 #include <exception>
 #include <iostream>
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     using namespace tabulon::cli;
     if (platform::asksVersion(argc, argv)) {
@@ -36,4 +40,12 @@ int main(int argc, char** argv)
         std::cerr << "tabulon-cli: " << error.what() << '\n';
         return 3;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    platform::cli::CheckedOutput output("tabulon-cli");
+    return output.finish(run(argc, argv));
 }

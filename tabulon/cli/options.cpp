@@ -207,6 +207,7 @@ the table's nodes and values, with --function K only its abscissas.
   1  программа показала бы сообщение (в stderr) / the program would show a message (on stderr)
   2  ошибка в командной строке / usage error
   3  внутренняя ошибка / internal error
+  4  стандартный вывод не записан (например, диск полон) / standard output could not be written (e.g. disk full)
 
 Пример / example:
   tabulon-cli --form lagrange --x "1;2;3" --y "1;4;9" --at 2.5

@@ -26,6 +26,10 @@ constexpr int kDesignTableSize = 10;
 
 // Types `text` into a cell one character at a time, as the grid's editor
 // receives it; after every key the function task shows the value under it.
+// An unfinished number ("-1E" on the way to "-1E20") brings up the
+// conversion-error box; the person closes it and types on, the value cell
+// keeping its previous text.  Only a finished text that does not read stops
+// the run with its message.
 void typeIntoCell(const WorkbenchState& state, TextGrid& nodes, int col, int row, const std::string& text)
 {
     std::string typed;
@@ -36,7 +40,12 @@ void typeIntoCell(const WorkbenchState& state, TextGrid& nodes, int col, int row
         typed += text.substr(i, n);
         i += n;
         nodes.setCell(col, row, typed);
-        previewFunctionValue(state, nodes, col);
+        try {
+            previewFunctionValue(state, nodes, col);
+        } catch (const numtext::ConversionError&) {
+            if (i == text.size())
+                throw;
+        }
     }
 }
 

@@ -213,17 +213,33 @@ std::string resultFileName(const std::string& chosen)
 
 void writeResultFile(const std::string& fileName, const ResultContent& content, int computeCount)
 {
+    // Only a regular file takes a result.  Opening a named pipe for writing
+    // waits for a reader, which froze the window; a device or socket is no
+    // place for a result either.  Such a name is refused before anything is
+    // opened, as access to it is denied.
     struct stat info {};
     const bool exists = ::stat(fileName.c_str(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode))
+        throwIoError(EACCES);
     const ResultLayout layout = !exists ? ResultLayout::NewFile
                                 : computeCount == 1 ? ResultLayout::AppendWithTable
                                                     : ResultLayout::AppendWithoutTable;
     const Cp1251Encoder encoder;
+    // Non-blocking, so that a pipe put there after the look above cannot
+    // block the open either (without a reader it fails with ENXIO); the
+    // descriptor is looked at once more before anything is written.
     const int flags = exists ? (O_WRONLY | O_APPEND) : (O_WRONLY | O_CREAT | O_TRUNC);
-    const int fd = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
+    const int fd = ::open(fileName.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)
-        throwIoError(errno);
+        throwIoError(errno == ENXIO ? EACCES : errno);
     OutputFile file(fd);
+    if (::fstat(fd, &info) != 0)
+        throwIoError(errno);
+    if (!S_ISREG(info.st_mode))
+        throwIoError(EACCES);
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)  // blocking writes again
+        throwIoError(errno);
     for (const auto& line : resultLines(content, layout))
         file.write(encoder.encode(line) + "\r\n");
     file.close();

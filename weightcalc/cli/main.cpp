@@ -5,6 +5,8 @@
 #include "options.h"
 #include "version/version.h"
 
+#include <cli/standard_output.h>
+
 #include <iostream>
 #include <optional>
 
@@ -94,9 +96,7 @@ int run(const weightcalc::cli::Options& options)
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int runCommandLine(int argc, char** argv)
 {
     if (platform::asksVersion(argc, argv)) {
         std::cout << platform::versionLine("weightcalc-cli");
@@ -119,4 +119,12 @@ int main(int argc, char** argv)
         std::cerr << e.what() << '\n';
         return 1;
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    platform::cli::CheckedOutput output("weightcalc-cli");
+    return output.finish(runCommandLine(argc, argv));
 }

@@ -22,6 +22,7 @@ const char* const kHelp =
     "строка 3 (с --values) - значение, например L2(0,25)=1,5. Код выхода 0.\n"
     "Если программа показала бы сообщение (или число не читается), его текст\n"
     "выводится в поток ошибок, код выхода 1. Ошибка в командной строке: код 2.\n"
+    "Стандартный вывод не записан (например, диск полон): код 4.\n"
     "\n"
     "The Lagrange weights of a uniform grid on [a, b] at the point x.\n"
     "It does what a person does in a freshly opened Weightcalc window: enters a,\n"
@@ -34,7 +35,8 @@ const char* const kHelp =
     "Output: line 1 the node numbers, line 2 the weights (tab-separated),\n"
     "line 3 (with --values) the value, for example L2(0,25)=1,5. Exit code 0.\n"
     "Where the program would show a message (or a number does not read), its\n"
-    "text goes to standard error, exit code 1. A command-line error: exit code 2.\n";
+    "text goes to standard error, exit code 1. A command-line error: exit code 2.\n"
+    "Standard output could not be written (for example, a full disk): exit code 4.\n";
 
 Options parseOptions(const std::vector<std::string>& args)
 {

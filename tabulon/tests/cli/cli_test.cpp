@@ -29,7 +29,11 @@ std::string readFile(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-CliRun runCli(std::vector<std::string> args)
+// Where the program's standard output goes: a file the test reads, a full
+// disk, or nowhere (closed).
+enum class Stdout { File, DevFull, Closed };
+
+CliRun runCli(std::vector<std::string> args, Stdout stdoutTo = Stdout::File)
 {
     const fs::path dir = fs::temp_directory_path();
     const std::string tag = std::to_string(::getpid());
@@ -44,8 +48,13 @@ CliRun runCli(std::vector<std::string> args)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (stdoutTo == Stdout::File)
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    else if (stdoutTo == Stdout::DevFull)
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&actions, 1);
     pid_t pid = 0;
     CliRun run;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
@@ -138,6 +147,35 @@ TEST(TabulonCli, FunctionTaskShowsTheValuesInTheTable)
                            + "L1(0,1) = 0,75\n");
 }
 
+// In the function task the value under an abscissa is shown after every
+// key; the box an unfinished number brings up ("-1E" on the way to "-1E20",
+// "." before ".5", "+" before "+2") is closed and the typing goes on, so the
+// run gives what the window shows after the finished texts.
+TEST(TabulonCli, UnfinishedNumbersDoNotStopTheTyping)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--form", "powers", "--function", "4", "--x", "0,00003;-1E20;1"},
+         newFileLines("0,00003   -1E20   1   ", "3·(10^(-5))   1·(10^20)   1   ", "Вид ИМ по степеням х:",
+                      {"2·(10^(-20))x^2+x+6·(10^(-25))"})},
+        {{"--form", "lagrange", "--function", "4", "--x", "1,5E-7;.5;+2", "--at", "1"},
+         newFileLines("1,5E-7   ,5   +2   ", "1,5·(10^(-7))   0,5   2   ", "Интерполяционный многочлен Лагранжа:",
+                      {"1,50000056250018·(10^(-7))(x-2)(x-0,5)-0,666666866666727(x-2)(x-1,5·10^(-7))+0,66666671666667(x-0,5)*",
+                       "*(x-1,5·10^(-7))"})
+             + "L2(1) = 1\n"},
+        {{"--form", "lagrange", "--function", "4", "--x", "1e1;2"},
+         newFileLines("1e1   2   ", "10   2   ", "Интерполяционный многочлен Лагранжа:", {"(5/4)(x-2)-(1/4)(x-10)"})},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args);
+        EXPECT_EQ(run.status, 0) << c.args.back();
+        EXPECT_EQ(run.err, "") << c.args.back();
+        EXPECT_EQ(run.out, c.out) << c.args.back();
+    }
+}
+
 TEST(TabulonCli, NewtonFormEndsWithTheDifferenceTable)
 {
     const CliRun run = runCli({"--form", "newton", "--x", "1;2;3", "--y", "1;4;9", "--estimate"});
@@ -170,8 +208,10 @@ TEST(TabulonCli, TheFirstMessageGoesToStandardError)
     expectMessage({"--form", "powers", "--x", "1;1,0", "--y", "1;2"}, "Введите различные знаечния аргументов.");
     expectMessage({"--form", "lagrange", "--x", "1;2;3", "--y", "1;;9"}, "Введены не все данные.");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, "'abc' is not a valid floating point value");
-    // Typed key by key: the function's value is shown after every key.
-    expectMessage({"--form", "lagrange", "--x", "1e1;2", "--function", "4"}, "'1e' is not a valid floating point value");
+    // Typed key by key: a finished text that does not read stops the run
+    // with the box it brings up.
+    expectMessage({"--form", "lagrange", "--x", "2;1e", "--function", "4"}, "'1e' is not a valid floating point value");
+    expectMessage({"--form", "lagrange", "--x", "-;2", "--function", "4"}, "'-' is not a valid floating point value");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", ""}, "Введите значение точки.");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", "x"}, "'x' is not a valid floating point value");
 }
@@ -272,4 +312,36 @@ TEST(TabulonCli, NodeTableUsageErrors)
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err, "");
     }
+
+// Output that cannot be written fails the run with status 4 and a message;
+// a run that prints nothing on standard output has nothing to fail.
+TEST(TabulonCli, OutputThatCannotBeWrittenFails)
+{
+    const std::string failed = "tabulon-cli: стандартный вывод не записан / standard output could not be written: ";
+    const std::vector<std::string> result{"--form", "lagrange", "--x", "1;2;3", "--y", "1;4;9"};
+    std::string many = "1";
+    for (int i = 2; i <= 50; ++i)
+        many += ";" + std::to_string(i);
+    const struct {
+        std::vector<std::string> args;
+        Stdout stdoutTo;
+        int status;
+        std::string err;
+    } cases[] = {
+        {result, Stdout::DevFull, 4, failed + "No space left on device\n"},
+        {result, Stdout::Closed, 4, failed + "Bad file descriptor\n"},
+        {{"--form", "newton", "--function", "4", "--x", many}, Stdout::DevFull, 4,  // some 10 KB
+         failed + "No space left on device\n"},
+        {{"--help"}, Stdout::DevFull, 4, failed + "No space left on device\n"},
+        {{"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, Stdout::DevFull, 1,
+         "'abc' is not a valid floating point value\n"},
+        {{"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, Stdout::Closed, 1,
+         "'abc' is not a valid floating point value\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.stdoutTo);
+        EXPECT_EQ(run.status, c.status) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_NE(runCli({"--help"}).out.find("\n  4  стандартный вывод не записан"), std::string::npos);
 }

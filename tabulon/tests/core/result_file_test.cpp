@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tabulon;
@@ -181,7 +186,55 @@ TEST_F(ResultFile, FailuresCarryTheInputOutputText)
     EXPECT_EQ(failure(m_dir / "folder.txt"), "File access denied");  // exists, but is a folder
     EXPECT_EQ(failure(m_dir / "missing" / "res.txt"), "Invalid filename");
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
-    if (fs::exists("/dev/full")) {
-        EXPECT_EQ(failure("/dev/full"), "Disk full");
+}
+
+// A full disk, made with a file size limit of 10 bytes: the write fails
+// with EFBIG.  Runs in a child process (the limit holds for every file it
+// writes, its captured error stream too); exits 0 for the "Disk full" text.
+void writeWithSizeLimit(const fs::path& file)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10, 10};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+        writeResultFile(file.string(), lagrangeContent(), 1);
+    } catch (const std::runtime_error& e) {
+        std::_Exit(std::string(e.what()) == "Disk full" ? 0 : 2);
     }
+    std::_Exit(1);
+}
+
+TEST_F(ResultFile, DiskFullWhileWriting)
+{
+    const fs::path file = m_dir / "res.txt";
+    EXPECT_EXIT(writeWithSizeLimit(file), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fs::file_size(file), 10u);  // the lines before the failure stay
+}
+
+// Only a regular file takes a result: opening a named pipe would wait for a
+// reader for ever (with a reader it would take the result), and a device is
+// no place for one.  Each is refused before anything is written.
+TEST_F(ResultFile, NotARegularFileIsRefused)
+{
+    const auto refusal = [](const std::string& path) {
+        try {
+            writeResultFile(path, lagrangeContent(), 1);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("written");
+    };
+    const fs::path pipe = m_dir / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(refusal(pipe.string()), "File access denied");
+
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(refusal(pipe.string()), "File access denied");
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "bytes in the pipe";
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    EXPECT_EQ(refusal("/dev/null"), "File access denied");
 }

@@ -32,7 +32,11 @@ std::string readFile(const std::string& path)
     return text.str();
 }
 
-CliRun runCli(const std::vector<std::string>& args)
+// Where the program's standard output goes: a file the test reads, a full
+// disk, or nowhere (closed).
+enum class Stdout { File, DevFull, Closed };
+
+CliRun runCli(const std::vector<std::string>& args, Stdout stdoutTo = Stdout::File)
 {
     char outPath[] = "/tmp/weightcalc-cli-out-XXXXXX";
     char errPath[] = "/tmp/weightcalc-cli-err-XXXXXX";
@@ -47,8 +51,13 @@ CliRun runCli(const std::vector<std::string>& args)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
+    if (stdoutTo == Stdout::File)
+        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    else if (stdoutTo == Stdout::DevFull)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
     CliRun run;
     pid_t pid = 0;
     if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
@@ -150,6 +159,35 @@ TEST(CliUsage, HelpInRussianAndEnglish)
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("Коэффициенты Лагранжа равномерной сетки"), std::string::npos);
     EXPECT_NE(run.out.find("The Lagrange weights of a uniform grid"), std::string::npos);
+    EXPECT_NE(run.out.find("\nStandard output could not be written (for example, a full disk): exit code 4.\n"),
+              std::string::npos);
+}
+
+// Output that cannot be written fails the run with exit code 4 and a
+// message; a run that prints nothing on standard output has nothing to fail.
+TEST(CliOutput, OutputThatCannotBeWrittenFails)
+{
+    const std::string failed = "weightcalc-cli: стандартный вывод не записан / standard output could not be written: ";
+    const std::vector<std::string> weights{"--a", "0", "--b", "1", "--n", "2", "--x", "0,25", "--values", "1;2;3"};
+    const struct {
+        std::vector<std::string> args;
+        Stdout stdoutTo;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {weights, Stdout::DevFull, 4, failed + "No space left on device\n"},
+        {weights, Stdout::Closed, 4, failed + "Bad file descriptor\n"},
+        {{"--help"}, Stdout::DevFull, 4, failed + "No space left on device\n"},
+        {{"--a", "0", "--b", "1", "--n", "61", "--x", "0,5"}, Stdout::DevFull, 1,
+         "Введите количество точек не большее 60\n"},
+        {{"--a", "0", "--b", "1", "--n", "61", "--x", "0,5"}, Stdout::Closed, 1,
+         "Введите количество точек не большее 60\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.args, c.stdoutTo);
+        EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
+    }
 }
 
 }  // namespace
