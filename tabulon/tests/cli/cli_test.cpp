@@ -312,6 +312,7 @@ TEST(TabulonCli, NodeTableUsageErrors)
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err, "");
     }
+}
 
 // Output that cannot be written fails the run with status 4 and a message;
 // a run that prints nothing on standard output has nothing to fail.
