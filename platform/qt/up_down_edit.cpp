@@ -1,5 +1,6 @@
 #include "up_down_edit.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -42,6 +43,19 @@ void UpDownEdit::step(int delta)
         m_position = m_maximum;
     m_edit->setText(QString::number(m_position));
     emit arrowClicked();
+}
+
+bool UpDownEdit::event(QEvent* event)
+{
+    // A modal window opened while an arrow is held (by a handler of the
+    // arrow's own repeated clicks) takes the mouse, and the arrow would never
+    // see its release: it would go on stepping, and opening that window
+    // again, behind it.  The arrows let go instead.
+    if (event->type() == QEvent::WindowBlocked) {
+        m_up->setDown(false);
+        m_down->setDown(false);
+    }
+    return QWidget::event(event);
 }
 
 void UpDownEdit::resizeEvent(QResizeEvent*)

@@ -85,6 +85,27 @@ TEST(UpDownEdit, ArrowsWrapAndStartFromTypedNumber)
     EXPECT_EQ(arrows, 3);
 }
 
+// A handler of the arrow's repeated clicks opens a message while the arrow
+// is held: the box takes the mouse, so the arrow must let go rather than go
+// on stepping (and opening boxes) behind it.
+TEST(UpDownEdit, HeldArrowLetsGoWhenAModalWindowOpens)
+{
+    QWidget window;
+    auto* updown = new UpDownEdit(1, 5, 1, &window);
+    updown->setGeometry(0, 0, 80, 22);
+    activate(&window);
+    int clicks = 0;
+    QObject::connect(updown, &UpDownEdit::arrowClicked, [&] {
+        if (++clicks == 1)
+            showMessage(&window, "Сообщение");
+    });
+    ModalWatcher watcher;
+    QTest::mousePress(updown->upButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.count() == 1 && !QApplication::activeModalWidget(); }));
+    EXPECT_FALSE(updown->upButton()->isDown());
+    QTest::mouseRelease(updown->upButton(), Qt::LeftButton);
+}
+
 TEST(FocusEdit, LeaveRunsOnceEvenWhenTheHandlerShowsAMessage)
 {
     QWidget window;
