@@ -85,6 +85,25 @@ TEST(UpDownEdit, ArrowsWrapAndStartFromTypedNumber)
     EXPECT_EQ(arrows, 3);
 }
 
+TEST(UpDownEdit, UpAndDownKeysInTheEditPressTheArrows)
+{
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        const char* shown;
+    };
+    for (const Case c : {Case{"7", Qt::Key_Up, "8"}, Case{"50", Qt::Key_Up, "2"}, Case{"2", Qt::Key_Down, "50"},
+                         Case{"x", Qt::Key_Down, "49"}}) {  // after "x", from the last position, 50
+        UpDownEdit updown(2, 50, 50);
+        int arrows = 0;
+        QObject::connect(&updown, &UpDownEdit::arrowClicked, [&] { ++arrows; });
+        updown.setText(c.typed);
+        QTest::keyClick(updown.edit(), c.key);
+        EXPECT_EQ(updown.text(), c.shown) << c.typed;
+        EXPECT_EQ(arrows, 1) << c.typed;
+    }
+}
+
 // A handler of the arrow's repeated clicks opens a message while the arrow
 // is held: the box takes the mouse, so the arrow must let go rather than go
 // on stepping (and opening boxes) behind it.
