@@ -251,6 +251,37 @@ TEST(FocusEdit, LeaveRunsOnceEvenWhenTheHandlerShowsAMessage)
     EXPECT_EQ(watcher.texts(), QStringList{"Сообщение"});
 }
 
+// A click on a button leaves an edit whose check shows a message; the user
+// lets the mouse button go over the message.  The click's press reaches the
+// button only after the check: it must not leave the button held down.
+TEST(FocusEdit, MessageOfTheLeaveCheckEndsTheClickThatLeft)
+{
+    QWidget window;
+    auto* edit = new FocusEdit(&window);
+    auto* button = new QPushButton("Вычислить", &window);
+    button->setGeometry(0, 40, 100, 25);
+    activate(&window);
+    edit->setFocus();
+    QApplication::processEvents();
+    QObject::connect(edit, &FocusEdit::focusLeft, [&] { showMessage(&window, "Сообщение"); });
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    ModalWatcher watcher;
+    watcher.setInspector([](QWidget* box) { QTest::mouseRelease(box, Qt::LeftButton); });
+    QTest::mousePress(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(watcher.count(), 1);
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(clicks, 0);
+
+    // Without a message the click goes through.
+    edit->setFocus();
+    QApplication::processEvents();
+    QObject::disconnect(edit, &FocusEdit::focusLeft, nullptr, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ErrorGuard, ShowsTheConversionErrorAndStopsTheHandler)
 {
     QApplication::setApplicationName("Tabulon");
