@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -12,15 +15,27 @@ namespace {
 
 // The remaining text R of a wrapping: a break mark put in front of it, if
 // any, followed by the not yet moved part of the original text.  Positions
-// count characters (the middle dot is one).  Each pattern's first occurrence
-// is remembered and searched again only once the text has moved past it, so
-// a whole wrapping reads the text a few times at most.  The patterns are
-// ASCII, whose bytes never occur inside a multi-byte character.
+// count characters (the middle dot is one).  The patterns are one or two
+// ASCII characters; ASCII bytes never occur inside a multi-byte character.
+//
+// The text is read once at the start: where each pattern occurs, and which
+// characters take more than one byte.  Every later
+// question is a step along those lists, and each list is walked only
+// forwards, as the text moves, so a whole wrapping is linear in the length
+// of the text.
+//
+// A character is a UTF-8 lead byte with the continuation bytes it
+// announces (fewer when the text does not have them), or any other single
+// byte: a continuation byte that no lead byte claims counts as a character
+// of its own, as a decoder would show it.  Positions counted and moves made
+// both come from the one list of multi-byte characters, so they agree.
 class Remaining {
 public:
-    Remaining(const std::string& text, std::vector<std::string_view> patterns)
-        : m_text(text), m_patterns(std::move(patterns)), m_found(m_patterns.size())
+    Remaining(const std::string& text, std::initializer_list<std::string_view> patterns)
+        : m_text(text), m_patterns(patterns), m_found(m_patterns.size())
     {
+        findWideCharacters();
+        findPatterns();
     }
 
     std::size_t size() const { return (m_mark ? 1 : 0) + m_length - m_offset.chars; }
@@ -29,19 +44,18 @@ public:
     std::size_t pos(std::size_t index) const
     {
         const std::string_view pattern = m_patterns[index];
-        if (m_mark && pattern.front() == m_mark && m_text.compare(m_offset.byte, pattern.size() - 1, pattern, 1) == 0)
+        if (m_mark && pattern[0] == m_mark && (pattern.size() == 1 || charAt(m_offset.byte) == pattern[1]))
             return 1;
-        Found& found = m_found[index];
-        if (!found.absent && (!found.searched || found.at.byte < m_offset.byte)) {
-            found.searched = true;
-            const std::size_t byte = m_text.find(pattern, m_offset.byte);
-            found.absent = byte == std::string::npos;
-            if (!found.absent)
-                found.at = {byte, m_offset.chars + countCharacters(m_offset.byte, byte)};
-        }
-        if (found.absent)
+        Occurrences& found = m_found[index];
+        while (found.next < found.bytes.size() && found.bytes[found.next] < m_offset.byte)
+            ++found.next;
+        if (found.next == found.bytes.size())
             return 0;
-        return found.at.chars - m_offset.chars + 1 + (m_mark ? 1 : 0);
+        const std::size_t byte = found.bytes[found.next];
+        while (found.wide < m_wide.size() && m_wide[found.wide].byte < byte)
+            ++found.wide;
+        const std::size_t chars = byte - extraBytesBefore(found.wide);
+        return chars - m_offset.chars + 1 + (m_mark ? 1 : 0);
     }
 
     // Moves the first n characters to the end of `line`; returns the last
@@ -55,11 +69,12 @@ public:
             m_mark = 0;
             --n;
         }
-        if (n > 0) {
+        if (n > 0 && m_offset.chars < m_length) {
             const std::size_t from = m_offset.byte;
-            const std::size_t target = m_offset.chars + n;
-            while (m_offset.chars < target)
-                step(m_offset);
+            const std::size_t chars = std::min(m_offset.chars + n, m_length);
+            while (m_wideAhead < m_wide.size() && m_wide[m_wideAhead].index < chars)
+                ++m_wideAhead;
+            m_offset = {chars + extraBytesBefore(m_wideAhead), chars};
             line.append(m_text, from, m_offset.byte - from);
             last = m_text[m_offset.byte - 1];
         }
@@ -78,41 +93,100 @@ private:
         std::size_t byte = 0;
         std::size_t chars = 0;  // characters before `byte`
     };
-    struct Found {
-        bool searched = false;
-        bool absent = false;
-        Place at;
+    // The places of one pattern, and how far the questions have got.
+    struct Occurrences {
+        std::vector<std::size_t> bytes;  // in text order
+        std::size_t next = 0;            // the first one not behind the offset
+        std::size_t wide = 0;            // the first wide character not before that one
+    };
+    // A character of more than one byte: its index, its first byte, and the
+    // bytes beyond the first of all such characters up to and including it.
+    struct Wide {
+        std::size_t index;
+        std::size_t byte;
+        std::size_t extraBytes;
     };
 
-    bool startsCharacter(std::size_t byte) const
+    static bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+    char charAt(std::size_t byte) const { return byte < m_text.size() ? m_text[byte] : '\0'; }
+
+    std::size_t extraBytesBefore(std::size_t wide) const { return wide > 0 ? m_wide[wide - 1].extraBytes : 0; }
+
+    // Bytes a lead byte announces after itself: 1 to 3, 0 for a byte that
+    // leads nothing.
+    static std::size_t announced(unsigned char c)
     {
-        return (static_cast<unsigned char>(m_text[byte]) & 0xC0) != 0x80;
+        if (c >= 0xC0 && c < 0xE0)
+            return 1;
+        if (c >= 0xE0 && c < 0xF0)
+            return 2;
+        if (c >= 0xF0 && c < 0xF8)
+            return 3;
+        return 0;
     }
 
-    // One character on.
-    void step(Place& place) const
+    // Eight bytes at a time: a word with no top bit set is eight
+    // one-byte characters.
+    void findWideCharacters()
     {
-        ++place.byte;
-        while (place.byte < m_text.size() && !startsCharacter(place.byte))
-            ++place.byte;
-        ++place.chars;
+        constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+        const auto* const bytes = reinterpret_cast<const unsigned char*>(m_text.data());
+        const std::size_t size = m_text.size();
+        std::size_t extra = 0;  // bytes beyond the first of the characters so far
+        for (std::size_t i = 0; i < size;) {
+            if (size - i >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, bytes + i, sizeof word);
+                if ((word & kTopBits) == 0) {
+                    i += 8;
+                    continue;
+                }
+            }
+            std::size_t length = 1;
+            for (std::size_t wanted = announced(bytes[i]); wanted > 0 && i + length < size; --wanted) {
+                if (!isContinuation(bytes[i + length]))
+                    break;
+                ++length;
+            }
+            if (length > 1) {
+                extra += length - 1;
+                m_wide.push_back({i - (extra - (length - 1)), i, extra});
+            }
+            i += length;
+        }
+        m_length = size - extra;
     }
 
-    // Characters starting in the bytes [from, to).
-    std::size_t countCharacters(std::size_t from, std::size_t to) const
+    // The patterns that share a first character are found in one pass.
+    void findPatterns()
     {
-        std::size_t n = 0;
-        for (std::size_t byte = from; byte < to; ++byte)
-            n += startsCharacter(byte);
-        return n;
+        for (std::size_t p = 0; p < m_patterns.size(); ++p) {
+            const char first = m_patterns[p][0];
+            bool seen = false;
+            for (std::size_t q = 0; q < p; ++q)
+                seen = seen || m_patterns[q][0] == first;
+            if (seen)
+                continue;
+            for (std::size_t i = m_text.find(first); i != std::string::npos; i = m_text.find(first, i + 1)) {
+                const char next = charAt(i + 1);
+                for (std::size_t q = p; q < m_patterns.size(); ++q) {
+                    const std::string_view pattern = m_patterns[q];
+                    if (pattern[0] == first && (pattern.size() == 1 || pattern[1] == next))
+                        m_found[q].bytes.push_back(i);
+                }
+            }
+        }
     }
 
     const std::string& m_text;
     std::vector<std::string_view> m_patterns;
-    mutable std::vector<Found> m_found;  // per pattern: its first occurrence at or after the offset
-    std::size_t m_length = countCharacters(0, m_text.size());
-    Place m_offset;  // the first character not yet moved
-    char m_mark = 0;  // break mark in front, 0 for none
+    mutable std::vector<Occurrences> m_found;  // per pattern
+    std::vector<Wide> m_wide;
+    std::size_t m_wideAhead = 0;  // the first wide character at or after the offset
+    std::size_t m_length = 0;     // characters of the original text
+    Place m_offset;               // the first character not yet moved
+    char m_mark = 0;              // break mark in front, 0 for none
 };
 
 // ---- Perenos1: sums of monomials, broken at every sign ----
@@ -167,9 +241,13 @@ struct FactorBreaks {
     std::size_t product;  // first ")("
     std::array<std::size_t, 3> sorted() const
     {
-        std::array<std::size_t, 3> s{plus, minus, product};
-        std::sort(s.begin(), s.end());
-        return s;
+        const std::size_t low = std::min(plus, minus);
+        const std::size_t high = std::max(plus, minus);
+        if (product <= low)
+            return {product, low, high};
+        if (product <= high)
+            return {low, product, high};
+        return {low, high, product};
     }
 };
 
@@ -249,6 +327,7 @@ std::vector<std::string> Perenos1(const std::string& text)
     char mark = '+';
     while (rest.size() > kMonomialLimit) {
         std::string line;
+        line.reserve(kMonomialLimit + 1);
         const std::size_t movedBefore = rest.moved();
         std::size_t count = monomialStartCount(signBreaks(rest));
         while (count < kMonomialLimit) {
@@ -278,6 +357,7 @@ std::vector<std::string> Perenos(const std::string& text)
     Mark mark = Mark::Product;
     while (rest.size() > kProductLimit) {
         std::string line;
+        line.reserve(kProductLimit + 1);
         const std::size_t movedBefore = rest.moved();
         std::size_t count = productStartCount(factorBreaks(rest));
         while (count < kProductLimit) {
