@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -47,38 +48,47 @@ public:
         if (m_mark && pattern[0] == m_mark && (pattern.size() == 1 || charAt(m_offset.byte) == pattern[1]))
             return 1;
         Occurrences& found = m_found[index];
-        while (found.next < found.bytes.size() && found.bytes[found.next] < m_offset.byte)
-            ++found.next;
-        if (found.next == found.bytes.size())
+        if (found.at.byte < m_offset.byte)
+            found.advanceTo(m_offset.byte, m_wide);
+        if (found.at.byte == kNone)
             return 0;
-        const std::size_t byte = found.bytes[found.next];
-        while (found.wide < m_wide.size() && m_wide[found.wide].byte < byte)
-            ++found.wide;
-        const std::size_t chars = byte - extraBytesBefore(found.wide);
-        return chars - m_offset.chars + 1 + (m_mark ? 1 : 0);
+        return found.at.chars - m_offset.chars + 1 + (m_mark ? 1 : 0);
     }
 
-    // Moves the first n characters to the end of `line`; returns the last
+    // Moves the first n characters to the current line; returns the last
     // byte moved (the mark, or a break sign when the text ends with one).
-    char moveFront(std::size_t n, std::string& line)
+    char moveFront(std::size_t n)
     {
         char last = 0;
         if (m_mark && n > 0) {
-            line += m_mark;
+            m_lineMark = m_mark;
             last = m_mark;
             m_mark = 0;
             --n;
         }
         if (n > 0 && m_offset.chars < m_length) {
-            const std::size_t from = m_offset.byte;
             const std::size_t chars = std::min(m_offset.chars + n, m_length);
             while (m_wideAhead < m_wide.size() && m_wide[m_wideAhead].index < chars)
                 ++m_wideAhead;
             m_offset = {chars + extraBytesBefore(m_wideAhead), chars};
-            line.append(m_text, from, m_offset.byte - from);
             last = m_text[m_offset.byte - 1];
         }
         return last;
+    }
+
+    // The characters moved since the last line was taken: a line is the
+    // mark it starts with, if moved, and one stretch of the text, so it is
+    // copied once, when it is complete.
+    std::string takeLine()
+    {
+        std::string line;
+        line.reserve((m_lineMark ? 1 : 0) + m_offset.byte - m_lineFrom + 1);  // room for a product mark
+        if (m_lineMark)
+            line += m_lineMark;
+        line.append(m_text.data() + m_lineFrom, m_offset.byte - m_lineFrom);
+        m_lineMark = 0;
+        m_lineFrom = m_offset.byte;
+        return line;
     }
 
     void prepend(char mark) { m_mark = mark; }
@@ -93,18 +103,48 @@ private:
         std::size_t byte = 0;
         std::size_t chars = 0;  // characters before `byte`
     };
-    // The places of one pattern, and how far the questions have got.
-    struct Occurrences {
-        std::vector<std::size_t> bytes;  // in text order
-        std::size_t next = 0;            // the first one not behind the offset
-        std::size_t wide = 0;            // the first wide character not before that one
-    };
+    static constexpr std::size_t kNone = std::string::npos;
+
     // A character of more than one byte: its index, its first byte, and the
     // bytes beyond the first of all such characters up to and including it.
     struct Wide {
         std::size_t index;
         std::size_t byte;
         std::size_t extraBytes;
+    };
+
+    // The places of one pattern, and the first of them not behind the offset.
+    struct Occurrences {
+        std::vector<std::size_t> bytes;  // in text order
+        std::size_t next = 0;            // index into `bytes` of `at`
+        std::size_t wide = 0;            // the first wide character not before `at`
+        Place at{kNone, 0};              // kNone: none left
+
+        void start(const std::vector<Wide>& wideCharacters)
+        {
+            next = 0;
+            settle(wideCharacters);
+        }
+
+        [[gnu::noinline]] void advanceTo(std::size_t byte, const std::vector<Wide>& wideCharacters)
+        {
+            while (next < bytes.size() && bytes[next] < byte)
+                ++next;
+            settle(wideCharacters);
+        }
+
+    private:
+        void settle(const std::vector<Wide>& wideCharacters)
+        {
+            if (next == bytes.size()) {
+                at = {kNone, 0};
+                return;
+            }
+            at.byte = bytes[next];
+            while (wide < wideCharacters.size() && wideCharacters[wide].byte < at.byte)
+                ++wide;
+            at.chars = at.byte - (wide > 0 ? wideCharacters[wide - 1].extraBytes : 0);
+        }
     };
 
     static bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -158,6 +198,31 @@ private:
         m_length = size - extra;
     }
 
+    // Calls f with each byte offset where c stands, in order.  Eight bytes at
+    // a time: in x = word ^ c·0x0101..., a byte is zero exactly where c is,
+    // and ((x & 0x7F..) + 0x7F..) | x has the top bit of each byte set
+    // exactly where that byte is not zero (no carry crosses a byte).
+    template <typename F>
+    void forEachPlaceOf(char c, F f) const
+    {
+        static_assert(std::endian::native == std::endian::little, "the lowest bit is the first byte");
+        constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+        const std::uint64_t spread = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+        const char* const data = m_text.data();
+        const std::size_t size = m_text.size();
+        std::size_t i = 0;
+        for (; size - i >= 8; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, data + i, sizeof word);
+            const std::uint64_t x = word ^ spread;
+            for (std::uint64_t found = ~(((x & kLowBits) + kLowBits) | x | kLowBits); found != 0; found &= found - 1)
+                f(i + static_cast<std::size_t>(std::countr_zero(found)) / 8);
+        }
+        for (; i < size; ++i)
+            if (data[i] == c)
+                f(i);
+    }
+
     // The patterns that share a first character are found in one pass.
     void findPatterns()
     {
@@ -168,15 +233,26 @@ private:
                 seen = seen || m_patterns[q][0] == first;
             if (seen)
                 continue;
-            for (std::size_t i = m_text.find(first); i != std::string::npos; i = m_text.find(first, i + 1)) {
-                const char next = charAt(i + 1);
-                for (std::size_t q = p; q < m_patterns.size(); ++q) {
-                    const std::string_view pattern = m_patterns[q];
-                    if (pattern[0] == first && (pattern.size() == 1 || pattern[1] == next))
-                        m_found[q].bytes.push_back(i);
-                }
+            // The patterns starting with `first`, by their second character.
+            std::array<std::vector<std::size_t>*, 256> bySecond{};
+            std::vector<std::size_t>* single = nullptr;
+            for (std::size_t q = p; q < m_patterns.size(); ++q) {
+                if (m_patterns[q][0] != first)
+                    continue;
+                if (m_patterns[q].size() == 1)
+                    single = &m_found[q].bytes;
+                else
+                    bySecond[static_cast<unsigned char>(m_patterns[q][1])] = &m_found[q].bytes;
             }
+            forEachPlaceOf(first, [&](std::size_t i) {
+                if (single)
+                    single->push_back(i);
+                if (std::vector<std::size_t>* pair = bySecond[static_cast<unsigned char>(charAt(i + 1))])
+                    pair->push_back(i);
+            });
         }
+        for (Occurrences& found : m_found)
+            found.start(m_wide);
     }
 
     const std::string& m_text;
@@ -187,6 +263,8 @@ private:
     std::size_t m_length = 0;     // characters of the original text
     Place m_offset;               // the first character not yet moved
     char m_mark = 0;              // break mark in front, 0 for none
+    char m_lineMark = 0;          // the mark moved to the current line, 0 for none
+    std::size_t m_lineFrom = 0;   // the first byte of the text on the current line
 };
 
 // ---- Perenos1: sums of monomials, broken at every sign ----
@@ -326,17 +404,16 @@ std::vector<std::string> Perenos1(const std::string& text)
     Remaining rest(text, {"+", "-"});
     char mark = '+';
     while (rest.size() > kMonomialLimit) {
-        std::string line;
-        line.reserve(kMonomialLimit + 1);
         const std::size_t movedBefore = rest.moved();
         std::size_t count = monomialStartCount(signBreaks(rest));
         while (count < kMonomialLimit) {
             const std::size_t q = monomialSegment(signBreaks(rest));
             if (q == 0)
                 break;
-            mark = rest.moveFront(q, line);
+            mark = rest.moveFront(q);
             count += q;
         }
+        std::string line = rest.takeLine();
         if (rest.moved() == movedBefore) {
             // No segment fits, or nothing but the repeated sign: what
             // remains, sign included, is the last line.
@@ -356,19 +433,18 @@ std::vector<std::string> Perenos(const std::string& text)
     Remaining rest(text, {")+", ")-", ")("});
     Mark mark = Mark::Product;
     while (rest.size() > kProductLimit) {
-        std::string line;
-        line.reserve(kProductLimit + 1);
         const std::size_t movedBefore = rest.moved();
         std::size_t count = productStartCount(factorBreaks(rest));
         while (count < kProductLimit) {
             const ProductSegment segment = productSegment(factorBreaks(rest));
             if (segment.length == 0)
                 break;
-            rest.moveFront(segment.length, line);
+            rest.moveFront(segment.length);
             const std::size_t r = rest.pos(kBetweenFactors);
             count += r < segment.nextBreakDistance ? r : segment.fallbackAdd;
             mark = segment.mark;
         }
+        std::string line = rest.takeLine();
         if (rest.moved() == movedBefore) {
             lines.push_back(line + rest.str());  // no segment fits: what remains is the last line
             return lines;
