@@ -1,6 +1,7 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -36,10 +37,11 @@ std::string rewriteExponent(std::string_view text, std::string_view open, std::s
         return std::string(text);
     const std::string_view exponent = text.substr(p + 1);
     const bool negative = exponent.find('-') != std::string_view::npos;
-    std::string out(text.substr(0, p));
-    out += negative ? openNegative : open;
-    out += exponent;
-    out += negative ? closeNegative : close;
+    const std::string_view before = negative ? openNegative : open;
+    const std::string_view after = negative ? closeNegative : close;
+    std::string out;
+    out.reserve(p + before.size() + exponent.size() + after.size());
+    out.append(text.substr(0, p)).append(before).append(exponent).append(after);
     return out;
 }
 
@@ -239,11 +241,20 @@ std::int32_t readInt(std::string_view text)
 
 std::size_t charCount(std::string_view utf8)
 {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
+    // Every byte but the continuation bytes (10xxxxxx) starts a character.
+    // Eight bytes at a time: a continuation byte has its top bit set and the
+    // next one clear.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    std::size_t continuation = 0;
+    std::size_t i = 0;
+    for (; utf8.size() - i >= 8; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, utf8.data() + i, sizeof word);
+        continuation += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & kTopBits));
+    }
+    for (; i < utf8.size(); ++i)
+        continuation += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80 ? 1 : 0;
+    return utf8.size() - continuation;
 }
 
 }  // namespace numtext

@@ -134,6 +134,9 @@ TEST(Helpers, DotToCommaAndCharCount)
     EXPECT_EQ(firstDotToComma("12"), "12");
     EXPECT_EQ(charCount("1,5\u00B7(10^(-7))"), 13u);
     EXPECT_EQ(charCount("Узлы"), 4u);
+    EXPECT_EQ(charCount("1234567\u00B789\u00B7"), 11u);  // a dot across the first eight bytes' end
+    EXPECT_EQ(charCount("Интерполяционный многочлен Лагранжа:"), 36u);
+    EXPECT_EQ(charCount(""), 0u);
 }
 
 // ---- The decimal conversion against the C library's ----
