@@ -1,9 +1,14 @@
 #include "numtext.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 namespace numtext {
 
@@ -32,14 +37,37 @@ std::string rewriteExponent(std::string_view text, std::string_view open, std::s
         return std::string(text);
     const std::string_view exponent = text.substr(p + 1);
     const bool negative = exponent.find('-') != std::string_view::npos;
-    std::string out(text.substr(0, p));
-    out += negative ? openNegative : open;
-    out += exponent;
-    out += negative ? closeNegative : close;
+    const std::string_view before = negative ? openNegative : open;
+    const std::string_view after = negative ? closeNegative : close;
+    std::string out;
+    out.reserve(p + before.size() + exponent.size() + after.size());
+    out.append(text.substr(0, p)).append(before).append(exponent).append(after);
     return out;
 }
 
 }  // namespace
+
+ScientificText scientificText(long double value)
+{
+    ScientificText out{};
+    char* const last = out.text + sizeof out.text;
+    // Most values shown are doubles widened to extended precision.  For them
+    // the double conversion (Ryu) yields the same correctly rounded digits
+    // several times faster than the C library's multi-precision one, which
+    // std::to_chars also falls back on for long double.
+    if (std::fabs(value) <= std::numeric_limits<double>::max()) {
+        const auto narrow = static_cast<double>(value);
+        if (static_cast<long double>(narrow) == value) {
+            const auto result = std::to_chars(out.text, last, narrow, std::chars_format::scientific,
+                                              kSignificantDigits - 1);
+            out.size = static_cast<std::size_t>(result.ptr - out.text);
+            return out;
+        }
+    }
+    const int written = std::snprintf(out.text, sizeof out.text, "%.*Le", kSignificantDigits - 1, value);
+    out.size = static_cast<std::size_t>(written);
+    return out;
+}
 
 std::string generalText(long double value)
 {
@@ -50,49 +78,60 @@ std::string generalText(long double value)
     if (value == 0)
         return "0";
 
-    // "%.14Le" rounds correctly to 15 significant digits: d.dddddddddddddde±x
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*Le", kSignificantDigits - 1, value);
-    std::string_view s(buf);
-    const bool negative = s.front() == '-';
+    // d.dddddddddddddde±x, rounded correctly to 15 significant digits.
+    const ScientificText scientific = scientificText(value);
+    const char* p = scientific.text;
+    const char* const end = p + scientific.size;
+    const bool negative = *p == '-';
     if (negative)
-        s.remove_prefix(1);
-    const auto ePos = s.find('e');
-    std::string digits;
-    for (char c : s.substr(0, ePos))
-        if (isDigit(c))
-            digits += c;
-    const int exponent = std::atoi(std::string(s.substr(ePos + 1)).c_str());
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+        ++p;
+    char digits[kSignificantDigits];
+    digits[0] = p[0];
+    std::memcpy(digits + 1, p + 2, kSignificantDigits - 1);
+    p += kSignificantDigits + 2;  // past the digits, the point and the 'e'
+    const bool negativeExponent = *p++ == '-';
+    int exponent = 0;
+    for (; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent)
+        exponent = -exponent;
+    std::size_t digitCount = kSignificantDigits;
+    while (digitCount > 1 && digits[digitCount - 1] == '0')
+        --digitCount;
 
-    std::string out = negative ? "-" : "";
+    // At most a sign, "0," and four zeros before 15 digits, or a sign, 15
+    // digits, a comma, "E" and a five-character exponent.
+    char out[32];
+    char* o = out;
+    if (negative)
+        *o++ = '-';
     if (exponent >= -4 && exponent < kSignificantDigits) {
         if (exponent < 0) {
-            out += "0,";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
+            *o++ = '0';
+            *o++ = ',';
+            o = std::fill_n(o, -exponent - 1, '0');
+            o = std::copy_n(digits, digitCount, o);
         } else {
             const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digits.size() <= intDigits) {
-                out += digits;
-                out.append(intDigits - digits.size(), '0');
+            if (digitCount <= intDigits) {
+                o = std::copy_n(digits, digitCount, o);
+                o = std::fill_n(o, intDigits - digitCount, '0');
             } else {
-                out += digits.substr(0, intDigits);
-                out += ',';
-                out += digits.substr(intDigits);
+                o = std::copy_n(digits, intDigits, o);
+                *o++ = ',';
+                o = std::copy_n(digits + intDigits, digitCount - intDigits, o);
             }
         }
     } else {
-        out += digits.front();
-        if (digits.size() > 1) {
-            out += ',';
-            out += digits.substr(1);
+        *o++ = digits[0];
+        if (digitCount > 1) {
+            *o++ = ',';
+            o = std::copy_n(digits + 1, digitCount - 1, o);
         }
-        out += 'E';
-        out += std::to_string(exponent);
+        *o++ = 'E';
+        o = std::to_chars(o, out + sizeof out, exponent).ptr;
     }
-    return out;
+    return std::string(out, o);
 }
 
 std::string coefficientExponentForm(std::string_view text)
@@ -202,11 +241,20 @@ std::int32_t readInt(std::string_view text)
 
 std::size_t charCount(std::string_view utf8)
 {
-    std::size_t n = 0;
-    for (unsigned char c : utf8)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
+    // Every byte but the continuation bytes (10xxxxxx) starts a character.
+    // Eight bytes at a time: a continuation byte has its top bit set and the
+    // next one clear.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    std::size_t continuation = 0;
+    std::size_t i = 0;
+    for (; utf8.size() - i >= 8; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, utf8.data() + i, sizeof word);
+        continuation += static_cast<std::size_t>(std::popcount(word & ~(word << 1) & kTopBits));
+    }
+    for (; i < utf8.size(); ++i)
+        continuation += (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80 ? 1 : 0;
+    return utf8.size() - continuation;
 }
 
 }  // namespace numtext

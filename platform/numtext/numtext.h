@@ -31,6 +31,16 @@ inline constexpr std::string_view kMiddleDot = "\u00B7";
 // trailing comma dropped; zero is "0".  Non-finite values give INF, -INF, NAN.
 std::string generalText(long double value);
 
+// The correctly rounded decimal conversion under generalText: a finite value
+// with 15 significant digits in the C library's "%.14Le" layout
+// ("-1.23450000000000e-05"), the same text byte for byte.
+struct ScientificText {
+    char text[32];
+    std::size_t size;
+    std::string_view view() const { return {text, size}; }
+};
+ScientificText scientificText(long double value);
+
 // "1,5E-7" -> "1,5·(10^(-7))", "2E20" -> "2·(10^20)"; a text without "E"
 // is returned unchanged.
 std::string coefficientExponentForm(std::string_view text);

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace numtext;
 
@@ -128,4 +134,184 @@ TEST(Helpers, DotToCommaAndCharCount)
     EXPECT_EQ(firstDotToComma("12"), "12");
     EXPECT_EQ(charCount("1,5\u00B7(10^(-7))"), 13u);
     EXPECT_EQ(charCount("Узлы"), 4u);
+    EXPECT_EQ(charCount("1234567\u00B789\u00B7"), 11u);  // a dot across the first eight bytes' end
+    EXPECT_EQ(charCount("Интерполяционный многочлен Лагранжа:"), 36u);
+    EXPECT_EQ(charCount(""), 0u);
+}
+
+// ---- The decimal conversion against the C library's ----
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kRandomValues = 200'000;  // sanitizer builds run the same cases, fewer of them
+#else
+constexpr long kRandomValues = 1'000'000;
+#endif
+
+std::string cLibraryText(long double value)
+{
+    char buf[64];
+    const int n = std::snprintf(buf, sizeof buf, "%.14Le", value);
+    return std::string(buf, static_cast<std::size_t>(n));
+}
+
+// The general number text shaped in the plainest way from the C library's
+// conversion: the oracle for generalText's own shaping.
+std::string shapedFromCLibrary(long double value, const std::string& s)
+{
+    if (value == 0)
+        return "0";
+    const bool negative = s[0] == '-';
+    const std::size_t first = negative ? 1 : 0;
+    const std::size_t e = s.find('e');
+    std::string digits = s.substr(first, 1) + s.substr(first + 2, e - first - 2);
+    const int exponent = std::stoi(s.substr(e + 1));
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = negative ? "-" : "";
+    if (exponent < -4 || exponent >= 15) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "," + digits.substr(1);
+        return out + "E" + std::to_string(exponent);
+    }
+    if (exponent < 0)
+        return out + "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto whole = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= whole)
+        return out + digits + std::string(whole - digits.size(), '0');
+    return out + digits.substr(0, whole) + "," + digits.substr(whole);
+}
+
+// An extended value from its sign, biased exponent and 64-bit significand.
+long double extended(bool negative, unsigned exponent, std::uint64_t significand)
+{
+    long double v = 0;
+    unsigned char bytes[sizeof v] = {};
+    std::memcpy(bytes, &significand, 8);
+    const auto top = static_cast<std::uint16_t>((negative ? 0x8000u : 0u) | exponent);
+    std::memcpy(bytes + 8, &top, 2);
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+// Checks one value; returns false (and records why) on the first mismatch.
+bool agrees(long double value)
+{
+    const std::string expected = cLibraryText(value);
+    const std::string got(scientificText(value).view());
+    if (got != expected) {
+        ADD_FAILURE() << std::hexfloat << value << ": " << got << " != " << expected;
+        return false;
+    }
+    const std::string text = generalText(value);
+    const std::string shaped = shapedFromCLibrary(value, expected);
+    if (text != shaped) {
+        ADD_FAILURE() << std::hexfloat << value << ": generalText " << text << " != " << shaped;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The conversion takes two routes (doubles and other extended values); both
+// must give the C library's digits, including exact ties, which round to even.
+TEST(ScientificText, MatchesTheCLibraryOnRandomValuesOfEveryRange)
+{
+    std::mt19937_64 random(0x5eed1e55);
+    const auto bits = [&random] { return random(); };
+    for (long i = 0; i < kRandomValues; ++i) {
+        const bool negative = (i & 1) != 0;
+        long double value = 0;
+        switch (i % 8) {
+        case 0:  // any normal extended value (the C library is slow on the far exponents: few of those),
+                 // or one of the magnitudes the programs show most
+            value = i % 16 == 0
+                        ? extended(negative, 1 + static_cast<unsigned>(bits() % 0x7FFE), bits() | 1ULL << 63)
+                        : extended(negative, 0x3FFF - 64 + static_cast<unsigned>(bits() % 128), bits() | 1ULL << 63);
+            break;
+        case 1:
+        case 2:  // any normal extended value of the range where doubles live
+            value = extended(negative, 0x3FFF - 1100 + static_cast<unsigned>(bits() % 2200), bits() | 1ULL << 63);
+            break;
+        case 3:
+        case 4: {  // any finite double
+            double d;
+            do {
+                const std::uint64_t pattern = bits();
+                std::memcpy(&d, &pattern, sizeof d);
+            } while (!std::isfinite(d));
+            value = d;
+            break;
+        }
+        case 5:  // a double's 53-bit significand with any exponent near the double range: doubles and near misses
+            value = extended(negative, 0x3FFF - 1100 + static_cast<unsigned>(bits() % 2200),
+                             (bits() | 1ULL << 63) & ~0x7FFULL);
+            break;
+        case 6:  // short binary fractions, and a few subnormal extended values (slow in the C library)
+            value = i % 64 == 6 ? extended(negative, 0, bits() >> (bits() % 64))
+                                : std::ldexp(static_cast<long double>(bits() >> (bits() % 64)), -static_cast<int>(bits() % 80));
+            break;
+        default:  // whole numbers of up to 20 digits
+            value = static_cast<long double>(bits() >> (bits() % 64));
+            break;
+        }
+        if (!agrees(value))
+            return;
+    }
+}
+
+TEST(ScientificText, MatchesTheCLibraryOnTiesAndBoundaries)
+{
+    std::vector<long double> values;
+    std::mt19937_64 random(20240611);
+    // Exact ties at the 15th digit: odd multiples of 2^-k whose decimal
+    // expansion has 16 digits, and integers of 16 to 19 digits ending in
+    // 5, 50, 500, 5000 (doubles below 2^53, extended values above).
+    long double power = 1;
+    for (int k = 1; k <= 22; ++k) {
+        power *= 5;
+        const long double low = std::ceil(1e15L / power);
+        const long double high = std::floor(9.99999999999999e15L / power);
+        for (int j = 0; j < 200 && low <= high; ++j) {
+            long double m = low + static_cast<long double>(random() % static_cast<std::uint64_t>(high - low + 1));
+            if (std::fmod(m, 2.0L) == 0)
+                m = m + 1 <= high ? m + 1 : m - 1;
+            values.push_back(std::ldexp(m, -k));
+        }
+    }
+    for (int j = 0; j < 2000; ++j) {
+        const long double head = 1e14L + static_cast<long double>(random() % 900'000'000'000'000ULL);
+        values.push_back(head * 10 + 5);
+        values.push_back(head * 100 + 50);
+        values.push_back(head * 1000 + 500);
+        values.push_back(head * 10000 + 5000);
+    }
+    // Near the notation's boundaries, powers of ten, and the ends of both types.
+    for (int e = -4931; e <= 4931; e += 7)
+        values.push_back(std::pow(10.0L, e));
+    for (long double v : {1e15L, 999999999999999.5L, 999999999999999.4L, 0.0001L, 0.000099999999999999995L,
+                          1e-5L, 9.999999999999995e-5L, 0.5L, 1.0L, 1e22L, 1e23L})
+        values.push_back(v);
+    for (long double v : {std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
+                          std::numeric_limits<long double>::denorm_min(),
+                          static_cast<long double>(std::numeric_limits<double>::max()),
+                          static_cast<long double>(std::numeric_limits<double>::min()),
+                          static_cast<long double>(std::numeric_limits<double>::denorm_min()), -0.0L})
+        values.push_back(v);
+
+    for (const long double tie : std::vector<long double>(values)) {
+        values.push_back(-tie);
+        values.push_back(std::nextafter(tie, 0.0L));
+        values.push_back(std::nextafter(tie, std::numeric_limits<long double>::infinity()));
+        if (std::fabs(tie) <= std::numeric_limits<double>::max()) {
+            values.push_back(std::nextafter(static_cast<double>(tie), 0.0));
+            values.push_back(std::nextafter(static_cast<double>(tie), std::numeric_limits<double>::infinity()));
+        }
+    }
+    for (const long double value : values)
+        if (std::isfinite(value) && !agrees(value))
+            return;
 }

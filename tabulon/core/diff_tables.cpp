@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace tabulon {
 
@@ -27,11 +26,15 @@ std::string diffToggleCaption(const std::string& firstLine, bool nonUniformGrid)
 
 std::string diffCellText(double value)
 {
-    const std::string text = numtext::generalText(value);
+    std::string text = numtext::generalText(value);
     if (contains(text, 'E'))
         return numtext::coefficientExponentForm(text);
-    if (!isWhole(value))
-        return numtext::cutAfterComma(text, kKeptDecimals);
+    if (!isWhole(value)) {
+        // At most 12 digits after the comma, cut without rounding.
+        const auto comma = text.find(',');
+        if (comma != std::string::npos && text.size() - comma - 1 > kKeptDecimals)
+            text.resize(comma + 1 + kKeptDecimals);
+    }
     return text;
 }
 
@@ -63,32 +66,23 @@ void sizeDiffGrid(TextGrid& grid, int cols, int rows)
 
 void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points)
 {
-    struct Entry {
-        int col;
-        int row;
-        double value;
-        std::string text;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<std::size_t>(points) * (points + 3) / 2 + 1);
+    // Each entry would set the width before it is written, but only the
+    // last one's stays: it is set once, at the end (a window grid resizes
+    // every column for it), with the widest text of all.
+    const int lastCol = grid.colCount() - 1;
+    std::size_t widest = 0;
+    std::string text;
     for (int m = 0; m <= points; ++m) {
         const int count = m < 2 ? points : points - m + 1;
         for (int i = 0; i < count; ++i) {
-            const double v = table[i][m];
-            entries.push_back({m + 1, i + 1, v, diffCellText(v)});
+            text = diffCellText(table[i][m]);
+            widest = std::max(widest, numtext::charCount(text));
+            if (m + 1 <= lastCol)
+                grid.setCell(m + 1, i + 1, text);
         }
     }
-
-    int widest = 0;
-    for (const auto& e : entries)
-        widest = std::max(widest, static_cast<int>(numtext::charCount(e.text)));
-
-    const int lastCol = grid.colCount() - 1;
-    for (const auto& e : entries) {
-        grid.setDefaultColWidth(diffColumnWidth(e.value, e.text, widest));
-        if (e.col <= lastCol)
-            grid.setCell(e.col, e.row, e.text);
-    }
+    if (points > 0)
+        grid.setDefaultColWidth(diffColumnWidth(table[0][points], text, static_cast<int>(widest)));
 }
 
 }  // namespace tabulon

@@ -39,9 +39,10 @@ void sizeDiffGrid(TextGrid& grid, int cols, int rows);
 // The texts of a triangular table of `points` points: table[i][0] the
 // points, table[i][1] the values, table[i][m] (2 <= m <= points, i <= points-m)
 // the differences of order m-1.  Entry i of column m goes to cell [m+1, i+1],
-// column by column from the left, each column from the top; before each
-// entry the column width is set by that entry (diffColumnWidth).  Entries
-// beyond the grid's last column are not written but count for the width.
+// column by column from the left, each column from the top.  The column
+// width is the one the last entry sets (diffColumnWidth), as if each entry
+// set it before being written; entries beyond the grid's last column are not
+// written but count for the width.
 void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points);
 
 }  // namespace tabulon

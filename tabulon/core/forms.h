@@ -27,4 +27,9 @@ bool nodesDistinct(const DoubleArray& x, int n);
 using PowMatrixType = std::array<std::array<double, kArraySize>, kArraySize>;  // [1..60][1..60] used
 double Generate(const PowMatrixType& M, int n);
 
+// Cramer's rule for M·a = y: dets[0] = Generate(M, n) and dets[k], k = 1..n,
+// the same for M with column k replaced by y[0..n-1], each the value
+// Generate gives; found together by one elimination where M allows it.
+void cramerDeterminants(const PowMatrixType& M, const DoubleArray& y, int n, DoubleArray& dets);
+
 }  // namespace tabulon

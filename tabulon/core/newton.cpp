@@ -13,6 +13,7 @@
 #include "wrapping.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,9 +55,14 @@ void sortByAbscissa(DoubleTable& table, int n)
 // extended precision and rounded to double, must all be exactly equal.
 bool isNonUniform(const std::vector<std::string>& abscissaTexts)
 {
-    const auto step = [&abscissaTexts](std::size_t i) {
-        return static_cast<double>(numtext::readExtended(abscissaTexts[i + 1]) - numtext::readExtended(abscissaTexts[i]));
+    // Each text is read once, when a step first needs it.
+    std::vector<std::optional<long double>> values(abscissaTexts.size());
+    const auto value = [&abscissaTexts, &values](std::size_t i) {
+        if (!values[i])
+            values[i] = numtext::readExtended(abscissaTexts[i]);
+        return *values[i];
     };
+    const auto step = [&value](std::size_t i) { return static_cast<double>(value(i + 1) - value(i)); };
     for (std::size_t l = 0; l + 2 < abscissaTexts.size(); ++l)
         if (step(l) != step(l + 1))
             return true;

@@ -1,9 +1,15 @@
 #include "form_fixture.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace tabulon;
 using tabulon::form_testing::FormRun;
@@ -156,4 +162,144 @@ TEST(Powers, OverflowingPowersLeaveNoCoefficient)
     run.powers({"1E200", "2E200", "3E200"}, {"1", "2", "3"});
     EXPECT_EQ(run.outcome.memoLines, std::vector<std::string>{""});
     EXPECT_EQ(run.state.PowDen[0], 0);
+}
+
+namespace {
+
+// Matrices of every kind the determinants meet: Vandermonde systems of
+// decimal nodes, dense matrices of long mantissas over a wide range of
+// exponents, small integers with zeros that force row exchanges, and
+// singular ones.
+class MatrixMaker {
+public:
+    explicit MatrixMaker(unsigned seed) : m_random(seed) {}
+
+    int size() { return pick(1, 8); }
+
+    PowMatrixType matrix(int n)
+    {
+        PowMatrixType m{};
+        const int kind = pick(0, 3);
+        for (int r = 1; r <= n; ++r) {
+            const double x = pick(-40, 40) / 8.0 + pick(0, 9) * 0.1;
+            for (int c = 1; c <= n; ++c) {
+                switch (kind) {
+                case 0:  // Vandermonde, each power rounded to double
+                    m[r][c] = c == 1 ? 1 : m[r][c - 1] * x;
+                    break;
+                case 1:
+                    m[r][c] = longMantissa();
+                    break;
+                default:
+                    m[r][c] = pick(0, 2) == 0 ? 0 : pick(-9, 9);
+                    break;
+                }
+            }
+        }
+        if (kind == 3 && n > 1)  // two equal rows
+            m[pick(1, n)] = m[n == 2 ? 1 : pick(1, n)];
+        return m;
+    }
+
+    DoubleArray values(int n)
+    {
+        DoubleArray y{};
+        for (int i = 0; i < n; ++i)
+            y[i] = pick(0, 3) == 0 ? pick(-5, 5) : longMantissa();
+        return y;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+    double longMantissa()
+    {
+        const auto mantissa = static_cast<double>(m_random() >> 11);  // 53 bits
+        return std::ldexp(pick(0, 1) ? mantissa : -mantissa, pick(-80, 20));
+    }
+
+    std::mt19937_64 m_random;
+};
+
+// The nearest double to q (ties to even); q within the range of doubles.
+double nearestDouble(const mpq_class& q)
+{
+    const double truncated = q.get_d();  // towards zero
+    const double away = std::nextafter(truncated, q < 0 ? -INFINITY : INFINITY);
+    const mpq_class below = abs(q - mpq_class(truncated));
+    const mpq_class above = abs(mpq_class(away) - q);
+    if (below != above)
+        return below < above ? truncated : away;
+    std::uint64_t bits;
+    std::memcpy(&bits, &truncated, sizeof bits);
+    return bits % 2 == 0 ? truncated : away;
+}
+
+// The determinant by elimination over the rationals: the oracle.
+double rationalDeterminant(const PowMatrixType& m, int n)
+{
+    std::vector<std::vector<mpq_class>> a(n, std::vector<mpq_class>(n));
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            a[r][c] = m[r + 1][c + 1];
+    mpq_class det = 1;
+    for (int k = 0; k < n; ++k) {
+        int p = k;
+        while (p < n && a[p][k] == 0)
+            ++p;
+        if (p == n)
+            return 0;
+        if (p != k) {
+            std::swap(a[p], a[k]);
+            det = -det;
+        }
+        det *= a[k][k];
+        for (int r = k + 1; r < n; ++r) {
+            const mpq_class factor = a[r][k] / a[k][k];
+            for (int c = k; c < n; ++c)
+                a[r][c] -= factor * a[k][c];
+        }
+    }
+    return nearestDouble(det);
+}
+
+}  // namespace
+
+TEST(Generate, EqualsTheRationalDeterminantRoundedOnce)
+{
+    MatrixMaker maker(7919);
+    for (int round = 0; round < 400; ++round) {
+        const int n = maker.size();
+        const PowMatrixType m = maker.matrix(n);
+        ASSERT_EQ(Generate(m, n), rationalDeterminant(m, n)) << "round " << round << ", n = " << n;
+    }
+}
+
+TEST(CramerDeterminants, EqualGenerateOnEachReplacedMatrix)
+{
+    MatrixMaker maker(104729);
+    for (int round = 0; round < 400; ++round) {
+        const int n = maker.size();
+        PowMatrixType m = maker.matrix(n);
+        const DoubleArray y = maker.values(n);
+        if (round % 50 == 7)
+            m[1][n] = std::numeric_limits<double>::infinity();  // each determinant on its own: NaN unless replaced
+        if (round % 50 == 9)
+            std::fill(m[n].begin(), m[n].end(), 0.0);  // a zero row, but not once the values are in
+        DoubleArray dets{};
+        cramerDeterminants(m, y, n, dets);
+
+        std::vector<double> expected{Generate(m, n)};
+        for (int k = 1; k <= n; ++k) {
+            PowMatrixType replaced = m;
+            for (int i = 1; i <= n; ++i)
+                replaced[i][k] = y[i - 1];
+            expected.push_back(Generate(replaced, n));
+        }
+        for (int k = 0; k <= n; ++k) {
+            if (std::isnan(expected[k]))
+                ASSERT_TRUE(std::isnan(dets[k])) << "round " << round << ", k = " << k;
+            else
+                ASSERT_EQ(dets[k], expected[k]) << "round " << round << ", n = " << n << ", k = " << k;
+        }
+    }
 }

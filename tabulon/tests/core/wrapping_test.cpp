@@ -35,6 +35,14 @@ std::string unwrap(const std::vector<std::string>& lines)
     return text;
 }
 
+// Perenos breaks only after the ")" of ")+", ")-" or ")(": every line but
+// the last ends with ")" and its mark.
+void expectFactorBreaks(const std::vector<std::string>& lines)
+{
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].size() >= 2 && lines[i][lines[i].size() - 2] == ')') << "line " << i << ": " << lines[i];
+}
+
 }  // namespace
 
 TEST(Perenos1, PowerTextOf163CharactersGivesThreeLines)
@@ -99,6 +107,26 @@ TEST(Wrapping, MiddleDotCountsAsOneCharacter)
     EXPECT_EQ(lengths(Perenos1(dottedPower)), lengths(Perenos1(plainPower)));
 }
 
+TEST(Wrapping, AStrayContinuationByteIsOneCharacter)
+{
+    // With each stray byte in place of a letter, the lines are the same
+    // byte for byte: the byte counts as one character wherever it stands,
+    // at the very start too.
+    std::string stray = "\x80";
+    std::string plain = "a";
+    for (int i = 0; i < 40; ++i) {
+        stray += "(x-1\x80)(x+2)-\xBF(x-3)+";
+        plain += "(x-1a)(x+2)-a(x-3)+";
+    }
+    auto lines = Perenos(stray);
+    ASSERT_GT(lines.size(), 2u);
+    for (auto& line : lines)
+        for (char& c : line)
+            if (c == '\x80' || c == '\xBF')
+                c = 'a';
+    EXPECT_EQ(lines, Perenos(plain));
+}
+
 TEST(Wrapping, ALineThatCannotTakeItsFirstSegmentEndsTheWrapping)
 {
     // Sign breaks only, no ")(": no segment rule applies.
@@ -161,13 +189,27 @@ public:
     std::string noise()
     {
         static const std::vector<std::string> pieces{"(", ")", "+", "-", "x", "1", ",", "·", ")(", ")+", ")-"};
-        std::string text;
+        return mixture(pieces, "");
+    }
+
+    // The same with broken UTF-8: stray continuation bytes (also at the very
+    // start), lead bytes without their continuation, a sequence too long.
+    std::string brokenNoise()
+    {
+        static const std::vector<std::string> pieces{"(",    ")",    "+",    "-",   "x",   "1",       ",",
+                                                     "·",    ")(",   ")+",   ")-",  "\x80", "\xB7\xB7", "\xC2",
+                                                     "\xE2", "\xF0", "\xC2\xB7\x80\x80"};
+        return mixture(pieces, chance(2) ? oneOf({"\x80", "\xB7\x80", "\xBF("}) : "");
+    }
+
+private:
+    std::string mixture(const std::vector<std::string>& pieces, std::string text)
+    {
         for (int i = pick(0, 600); i > 0; --i)
             text += pieces[static_cast<std::size_t>(pick(0, static_cast<int>(pieces.size()) - 1))];
         return text;
     }
 
-private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
     bool chance(int oneIn) { return pick(1, oneIn) == 1; }
     std::string oneOf(const std::vector<std::string>& options)
@@ -200,6 +242,24 @@ TEST(Wrapping, AlwaysEndsAndLosesNoText)
         ASSERT_EQ(unwrap(Perenos(lagrange)), lagrange);
         ASSERT_EQ(unwrap(Perenos1(power)), power);
         ASSERT_EQ(unwrap(Perenos(noise)), noise);
+        ASSERT_EQ(unwrap(Perenos1(noise)), noise);
+        expectFactorBreaks(Perenos(lagrange));
+        expectFactorBreaks(Perenos(noise));
+        if (HasFailure())
+            FAIL() << "round " << round;
+    }
+}
+
+// Broken UTF-8 cannot come from the forms, but the wrapping must not break
+// it anywhere else: the positions it counts are the places it cuts.
+TEST(Wrapping, BrokenUtf8BreaksAtTheSamePlacesAndLosesNoText)
+{
+    TextMaker maker(20240612);
+    for (int round = 0; round < 500; ++round) {
+        const std::string noise = maker.brokenNoise();
+        const auto products = Perenos(noise);
+        ASSERT_EQ(unwrap(products), noise);
+        expectFactorBreaks(products);
         ASSERT_EQ(unwrap(Perenos1(noise)), noise);
         if (HasFailure())
             FAIL() << "round " << round;
