@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "core/workbench_commands.h"
+#include "core/workbench_state.h"
 
 #include <algorithm>
 #include <map>
@@ -8,8 +9,6 @@
 namespace tabulon::cli {
 
 namespace {
-
-constexpr std::size_t kMaxPowersNodes = 8;  // the window offers the form in powers of x up to 8 nodes
 
 // "1;2;3" -> {"1", "2", "3"}; every text is kept exactly, empty ones too.
 std::vector<std::string> splitTexts(const std::string& list)
@@ -80,9 +79,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             return usageError("--function: номер функции 1..5 / test function 1..5");
         options.function = *k;
     }
-    if (options.form == SelectedForm::Powers && options.xs.size() > kMaxPowersNodes)
-        return usageError("вид по степеням х предлагается только для 8 узлов и менее / "
-                          "the form in powers of x is offered for at most 8 nodes");
+    if (options.form == SelectedForm::Powers && options.xs.size() > static_cast<std::size_t>(kMaxPowersPoints)) {
+        const std::string limit = std::to_string(kMaxPowersPoints);
+        return usageError("вид по степеням х предлагается только для " + limit + " узлов и менее / "
+                          "the form in powers of x is offered for at most " + limit + " nodes");
+    }
     if (given.contains("--at"))
         options.point = given["--at"];
     return {options, false, {}};

@@ -2,6 +2,7 @@
 
 #include "core/compute.h"
 #include "core/estimate.h"
+#include "core/messages.h"
 #include "core/node_entry.h"
 #include "core/result_file.h"
 #include "core/value_at_point.h"
@@ -12,11 +13,6 @@
 namespace tabulon::cli {
 
 namespace {
-
-// The texts of the two message windows, their lines joined by "\n".
-constexpr const char* kDomainWindowText = "Введено значение аргумента,не входящее \nв область определения фукции";
-constexpr const char* kCountWindowText = "Введите положительное число,\nне превышающее 50";
-constexpr const char* kNoPointText = "Введите значение точки.";
 
 // Grid sizes as the window designs them; the node count resizes the node table.
 constexpr int kDesignNodeColumns = 5;
@@ -42,9 +38,9 @@ std::string stopMessage(const ComputeOutcome& outcome)
 {
     switch (outcome.stop) {
     case ComputeOutcome::Stop::DomainWindow:
-        return kDomainWindowText;
+        return messages::joined(messages::kDomainWindow);
     case ComputeOutcome::Stop::CountWindow:
-        return kCountWindowText;
+        return messages::joined(messages::kCountWindow);
     case ComputeOutcome::Stop::Message:
     case ComputeOutcome::Stop::Finished:
         break;
@@ -60,8 +56,8 @@ SessionResult run(const Options& options)
     MemoryGrid nodes(kDesignNodeColumns, 2);
     MemoryGrid differences(kDesignTableSize, kDesignTableSize);
     MemoryGrid extended(kDesignTableSize, kDesignTableSize);
-    nodes.setCell(0, 0, "   X");
-    nodes.setCell(0, 1, "   Y");
+    nodes.setCell(0, 0, messages::kAbscissaRow);
+    nodes.setCell(0, 1, messages::kValueRow);
 
     if (options.ys)
         enterTableTask(state, nodes);
@@ -70,7 +66,7 @@ SessionResult run(const Options& options)
 
     const int n = static_cast<int>(options.xs.size());
     if (!confirmPointCount(state, nodes, std::to_string(n)).valid)
-        return failure(kCountWindowText);
+        return failure(messages::joined(messages::kCountWindow));
 
     for (int i = 0; i < n; ++i) {
         typeIntoCell(state, nodes, i + 1, 0, options.xs[i]);
@@ -90,7 +86,7 @@ SessionResult run(const Options& options)
 
     if (options.point) {
         if (options.point->empty())
-            return failure(kNoPointText);
+            return failure(messages::kNoPoint);
         if (const auto line = valueLine(state, numtext::firstDotToComma(*options.point)))
             result.lines.push_back(*line);
     }

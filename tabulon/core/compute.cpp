@@ -2,6 +2,7 @@
 
 #include "display.h"
 #include "forms.h"
+#include "messages.h"
 #include "test_functions.h"
 
 #include <numtext/numtext.h>
@@ -11,9 +12,6 @@
 namespace tabulon {
 
 namespace {
-
-const char* const kIncompleteData = "Введены не все данные.";
-const char* const kEqualAbscissas = "Введите различные знаечния аргументов.";
 
 void stopWithMessage(ComputeOutcome& outcome, std::string message)
 {
@@ -79,7 +77,7 @@ int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
             return i;
 
     nodes.setRowCount(2);
-    nodes.setCell(0, 1, "F(x)");
+    nodes.setCell(0, 1, messages::kFunctionValueRow);
     for (int col = 1; col <= n; ++col)
         nodes.setCell(col, 1, "");
     ExtendedArray& values = state.valuesOf(k);
@@ -95,9 +93,9 @@ void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutco
     TextGrid& nodes = grids.nodes;
 
     if (!nodeTableComplete(state, nodes))
-        return stopWithMessage(outcome, kIncompleteData);
+        return stopWithMessage(outcome, messages::kNotAllData);
     if (!abscissasDistinct(n, nodes))
-        return stopWithMessage(outcome, kEqualAbscissas);
+        return stopWithMessage(outcome, messages::kEqualAbscissas);
     for (int i = 0; i < n; ++i)
         state.NodeX[i] = numtext::readExtended(nodes.cell(i + 1, 0));
 

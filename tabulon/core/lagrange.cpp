@@ -3,6 +3,7 @@
 // where the reduction allows it.
 #include "forms.h"
 #include "fractions.h"
+#include "messages.h"
 #include "poly_text.h"
 #include "wrapping.h"
 
@@ -12,14 +13,14 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
 {
     const int n = state.PointCount;
     state.DiffTableClicks[0] = 0;
-    outcome.label6 = "Показать";
+    outcome.label6 = messages::kShow;
 
     readFormInput(state, nodes, state.LagrangeX, state.LagrangeY);
     const DoubleArray& x = state.LagrangeX;
     const DoubleArray& y = state.LagrangeY;
     if (!nodesDistinct(x, n)) {
         outcome.stop = ComputeOutcome::Stop::Message;
-        outcome.message = "Введите различные значения аргумента.";
+        outcome.message = messages::kEqualLagrangeNodes;
         return;
     }
 
@@ -73,7 +74,7 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
                 factors[i] += nodeFactor[j];
 
     const std::string text = Mnogochlen(state.CoefNum, state.CoefDen, factors, n - 1, absNum);
-    outcome.heading = "Интерполяционный многочлен Лагранжа:";
+    outcome.heading = messages::kLagrangeHeading;
     outcome.polynomialShown = true;
     outcome.memoLines = Perenos(text);
 }

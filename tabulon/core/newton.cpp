@@ -8,6 +8,7 @@
 #include "diff_tables.h"
 #include "extended_table.h"
 #include "fractions.h"
+#include "messages.h"
 #include "numtext/numtext.h"
 #include "poly_text.h"
 #include "wrapping.h"
@@ -20,8 +21,6 @@
 namespace tabulon {
 
 namespace {
-
-constexpr int kMaxEstimatePoints = 14;
 
 bool isFunctionTask(const WorkbenchState& state) { return state.FormulaIndex >= 1 && state.FormulaIndex <= 5; }
 
@@ -110,7 +109,7 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
 
     if (!loadDistinctNodes(state, grids.nodes)) {
         outcome.stop = ComputeOutcome::Stop::Message;
-        outcome.message = "Введите различные значения аргументов.";
+        outcome.message = messages::kEqualNodes;
         return;
     }
     sortByAbscissa(table, n);
@@ -129,8 +128,8 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     const bool nonUniform = isNonUniform(abscissaTexts);
     state.NonUniformGrid = nonUniform;
     // Compute has reset the toggle's click count, so the table reads as hidden.
-    outcome.label6 = kShowCaption;
-    outcome.label5 = diffToggleCaption(kShowCaption, nonUniform);
+    outcome.label6 = messages::kShow;
+    outcome.label5 = diffToggleCaption(messages::kShow, nonUniform);
     if (nonUniform)
         outcome.estimate = ComputeOutcome::Estimate::Hidden;
 

@@ -7,10 +7,6 @@
 
 namespace tabulon {
 
-namespace {
-constexpr int kMaxPowersPoints = 8;  // the form in powers of x is offered up to this count
-}
-
 CountOutcome confirmPointCount(WorkbenchState& state, TextGrid& nodes, const std::string& countText)
 {
     ++state.PointCountConfirmations;

@@ -2,6 +2,7 @@
 // Cramer's rule, each determinant exact for the doubles as stored.
 #include "forms.h"
 #include "fractions.h"
+#include "messages.h"
 #include "poly_text.h"
 #include "wrapping.h"
 
@@ -160,14 +161,14 @@ void buildPowers(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& o
 {
     const int n = state.PointCount;
     state.DiffTableClicks[0] = 0;
-    outcome.label6 = "Показать";
+    outcome.label6 = messages::kShow;
 
     DoubleArray x{};
     DoubleArray y{};
     readFormInput(state, nodes, x, y);
     if (!nodesDistinct(x, n)) {
         outcome.stop = ComputeOutcome::Stop::Message;
-        outcome.message = "Введите различные значения аргументов.";
+        outcome.message = messages::kEqualNodes;
         return;
     }
 

@@ -1,5 +1,6 @@
 #include "result_file.h"
 
+#include "messages.h"
 #include "text_grid.h"
 
 #include <cerrno>
@@ -39,11 +40,11 @@ std::string headingOf(SelectedForm form)
 {
     switch (form) {
     case SelectedForm::Lagrange:
-        return "Интерполяционный многочлен Лагранжа:";
+        return messages::kFileLagrangeHeading;
     case SelectedForm::Powers:
-        return "Вид ИМ по степеням х:";
+        return messages::kFilePowersHeading;
     case SelectedForm::Newton:
-        return "Интерполяционный многочлен Ньютона:";
+        return messages::kFileNewtonHeading;
     case SelectedForm::None:
         break;
     }
@@ -177,7 +178,7 @@ std::vector<std::string> resultLines(const ResultContent& content, ResultLayout 
     std::vector<std::string> lines{"", ""};
     if (layout != ResultLayout::AppendWithoutTable) {
         const bool newFile = layout == ResultLayout::NewFile;
-        lines.push_back("Интерполяционная таблица:");
+        lines.push_back(messages::kFileTableHeading);
         lines.push_back((newFile ? "  x " : "  x   ") + joinedCells(content.nodes));
         lines.push_back((newFile ? "f(x) " : "f(x)   ") + joinedCells(content.values));
         lines.insert(lines.end(), newFile ? 3 : 2, "");
@@ -243,7 +244,7 @@ ResultContent resultContent(int pointCount, const TextGrid& nodes, const std::ve
         memoText += line + "\r\n";
     content.polynomial = trimmed(memoText);
     if (form == SelectedForm::Newton) {
-        content.diffHeading = nonUniformGrid ? "таблица разделенных разностей:" : "таблица конечных разностей:";
+        content.diffHeading = nonUniformGrid ? messages::kFileDividedDifferences : messages::kFileFiniteDifferences;
         for (int r = 0; r <= pointCount; ++r) {
             std::vector<std::string> row;
             for (int k = 1; k <= pointCount + 1; ++k)

@@ -1,5 +1,7 @@
 #include "workbench_commands.h"
 
+#include "messages.h"
+
 #include <algorithm>
 
 namespace tabulon {
@@ -16,7 +18,7 @@ void enterTableTask(WorkbenchState& state, TextGrid& nodes)
 {
     state.PointCountConfirmations = 0;
     emptyNodeColumns(nodes, 1, state.PointCount);
-    nodes.setCell(0, 1, "   Y");
+    nodes.setCell(0, 1, messages::kValueRow);
     state.FormulaIndex = 0;
     state.TableTask = true;
     state.FunctionTask = false;
@@ -61,11 +63,11 @@ bool clickToggle(int& clicks)
     return clicks % 2 != 0;
 }
 
-std::string toggleCaption(bool shown) { return shown ? "Убрать    " : "Показать"; }
+std::string toggleCaption(bool shown) { return shown ? messages::kHide : messages::kShow; }
 
 std::string extendedTableCaption(bool shown)
 {
-    return toggleCaption(shown) + "\rрасширенную таблицу\rконечных разностей";
+    return toggleCaption(shown) + "\r" + messages::kExtendedTableLines;
 }
 
 }  // namespace tabulon

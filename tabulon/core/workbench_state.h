@@ -12,6 +12,8 @@ inline constexpr int kMaxIndex = 60;           // arrays hold entries 0..60
 inline constexpr int kArraySize = kMaxIndex + 1;
 inline constexpr int kMinPoints = 2;
 inline constexpr int kMaxPoints = 50;
+inline constexpr int kMaxPowersPoints = 8;     // the form in powers of x is offered up to this count
+inline constexpr int kMaxEstimatePoints = 14;  // the error estimate is offered up to this count
 
 using ExtendedArray = std::array<long double, kArraySize>;
 using DoubleArray = std::array<double, kArraySize>;

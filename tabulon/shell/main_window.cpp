@@ -6,7 +6,9 @@
 #include "message_windows.h"
 #include "value_window.h"
 
+#include "core/diff_tables.h"
 #include "core/estimate.h"
+#include "core/messages.h"
 #include "core/node_entry.h"
 #include "core/result_file.h"
 #include "core/workbench_commands.h"
@@ -143,7 +145,7 @@ void TForm1::createControls(QWidget* client)
     RadioButton3->setGeometry(231, 119, 90, 17);
     Button3 = newButton(client, "Вычислить", {351, 111, 75, 25});
     Button5 = newButton(client, "Очистить таблицу", {536, 112, 121, 25});
-    Label2 = newLabel(client, 9, 146, "Интерполяционный многочлен");
+    Label2 = newLabel(client, 9, 146, messages::kPolynomialHeading);
     Memo1 = new QPlainTextEdit(client);
     Memo1->setGeometry(8, 163, 705, 71);
     Memo1->setReadOnly(true);
@@ -152,9 +154,9 @@ void TForm1::createControls(QWidget* client)
     // Difference table and its toggle; Label6 is opaque and covers the first
     // line of Label5.
     Label5 = newLabel(client, 10, 242, {}, boldFont(kToggleFontPixels));
-    Label6 = newLabel(client, 10, 242, "Показать", boldFont(kToggleFontPixels));
+    Label6 = newLabel(client, 10, 242, messages::kShow, boldFont(kToggleFontPixels));
     Label6->setAutoFillBackground(true);
-    Label7 = newLabel(client, 10, 242, "Убрать", boldFont(kToggleFontPixels));
+    Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, boldFont(kToggleFontPixels));
     Button4 = newButton(client, "OK", {96, 280, 41, 25});
     StringGrid3->setParent(client);
     StringGrid3->setGeometry(192, 241, 521, 104);
@@ -167,9 +169,9 @@ void TForm1::createControls(QWidget* client)
     Label10 = newLabel(client, 8, 304, {}, boldFont());
     Label9 = newLabel(client, 8, 304);
     Button6 = newButton(client, "Вычислить", {8, 352, 75, 25});
-    Label8 = newLabel(client, 8, 384, "e=");
+    Label8 = newLabel(client, 8, 384, messages::kErrorAtStart);
     Label13 = newLabel(client, 8, 400, {}, boldFont());
-    Label11 = newLabel(client, 8, 400, "Показать", boldFont());
+    Label11 = newLabel(client, 8, 400, messages::kShow, boldFont());
     Label12 = newLabel(client, 8, 430);
     Edit2 = new QLineEdit(client);
     Edit2->setGeometry(96, 384, 89, 21);
@@ -246,16 +248,16 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     AppDir = platform::appDir();
-    StringGrid1->setCell(0, 0, "   X");
-    StringGrid1->setCell(0, 1, "   Y");
+    StringGrid1->setCell(0, 0, messages::kAbscissaRow);
+    StringGrid1->setCell(0, 1, messages::kValueRow);
     Memo1->clear();
     state.FunctionTask = false;
     state.LagrangeMode = true;
     state.NewtonMode = false;
     state.PowersMode = false;
-    setCaption(Label5, Label6->text() + "\rтаблицу конечных\rразностей");
-    setCaption(Label10, "Приближенная оценка\rглобальной погрешности\rинтерполирования:");
-    setCaption(Label3, "Интерполируемая\rфункция:");
+    setCaption(Label5, diffToggleCaption(Label6->text().toStdString(), false));
+    setCaption(Label10, messages::kEstimateCaption);
+    setCaption(Label3, messages::kFormulaCaption);
     loadStartPicture(Image1, AppDir + "Формула1.bmp");
 }
 
@@ -357,7 +359,7 @@ void TForm1::N10Click() { close(); }
 void TForm1::N8Click()
 {
     if (state.ComputeCount != 0)
-        m_saveName = "IM";
+        m_saveName = messages::kSaveNameAfterCompute;
     SaveDialog1->selectFile(m_saveName);
     if (SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty()) {
         m_saveName = SaveDialog1->selectedFiles().front();
@@ -398,7 +400,7 @@ std::vector<std::string> TForm1::memoLines() const
 
 void TForm1::RadioButton1Click()
 {
-    setCaption(Label2, "Интерполяционный многочлен Лагранжа:");
+    setCaption(Label2, messages::kLagrangeHeading);
     selectForm(state, SelectedForm::Lagrange);
     N8->setEnabled(false);
     Clear();
@@ -406,7 +408,7 @@ void TForm1::RadioButton1Click()
 
 void TForm1::RadioButton2Click()
 {
-    setCaption(Label2, "Интерполяционный многочлен по степеням х:");
+    setCaption(Label2, messages::kPowersHeading);
     selectForm(state, SelectedForm::Powers);
     Clear();
     N8->setEnabled(false);
@@ -414,7 +416,7 @@ void TForm1::RadioButton2Click()
 
 void TForm1::RadioButton3Click()
 {
-    setCaption(Label2, "Интерполяционный многочлен Ньютона:");
+    setCaption(Label2, messages::kNewtonHeading);
     selectForm(state, SelectedForm::Newton);
     Memo1->clear();
     N8->setEnabled(false);
@@ -482,7 +484,7 @@ void TForm1::Button3Click()
     N8->setEnabled(true);
     N3->setEnabled(true);
     Memo1->clear();
-    setCaption(Label8, "e = ");
+    setCaption(Label8, messages::kErrorPrefix);
     applyComputeOutcome(outcome);
 }
 

@@ -3,6 +3,8 @@
 #include "look.h"
 #include "main_window.h"
 
+#include "core/messages.h"
+
 #include <qt/error_guard.h>
 #include <qt/string_grid.h>
 #include <qt/window_frame.h>
@@ -13,7 +15,7 @@
 
 namespace tabulon::shell {
 
-ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, const QString& line1, const QString& line2,
+ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, messages::WindowLines lines,
                          const QString& button, int buttonLeft, int buttonTop)
     : QDialog(&main), Label1(new QLabel(this)), Label2(new QLabel(this)), Button1(new QPushButton(button, this)),
       m_main(main)
@@ -24,8 +26,8 @@ ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, const QStr
     move(position);
     for (QLabel* label : {Label1, Label2})
         label->setFont(boldFont());
-    setCaption(Label1, line1);
-    setCaption(Label2, line2);
+    setCaption(Label1, lines.first);
+    setCaption(Label2, lines.second);
     Label1->move(16, 16);
     Label2->move(16, 34);
     Button1->setGeometry(buttonLeft, buttonTop, 75, 25);
@@ -35,8 +37,7 @@ ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, const QStr
 }
 
 TForm5::TForm5(TForm1& main)
-    : ErrorWindow(main, {208, 164}, {347, 117}, "Введено значение аргумента,не входящее ",
-                  "в область определения фукции", "OK", 136, 72)
+    : ErrorWindow(main, {208, 164}, {347, 117}, messages::kDomainWindow, "OK", 136, 72)
 {
 }
 
@@ -48,7 +49,7 @@ void TForm5::Button1Click()
 }
 
 TForm9::TForm9(TForm1& main)
-    : ErrorWindow(main, {296, 232}, {251, 105}, "Введите положительное число,", "не превышающее 50", "ОК", 88, 64)
+    : ErrorWindow(main, {296, 232}, {251, 105}, messages::kCountWindow, "ОК", 88, 64)
 {
 }
 

@@ -3,6 +3,8 @@
 // closes them.
 #pragma once
 
+#include "core/messages.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -21,8 +23,8 @@ public:
     QPushButton* Button1;
 
 protected:
-    ErrorWindow(TForm1& main, QPoint position, QSize client, const QString& line1, const QString& line2,
-                const QString& button, int buttonLeft, int buttonTop);
+    ErrorWindow(TForm1& main, QPoint position, QSize client, messages::WindowLines lines, const QString& button,
+                int buttonLeft, int buttonTop);
     virtual void Button1Click() = 0;
 
     TForm1& m_main;

@@ -2,6 +2,7 @@
 
 #include "look.h"
 
+#include "core/messages.h"
 #include "core/value_at_point.h"
 
 #include <numtext/numtext.h>
@@ -52,7 +53,7 @@ void TForm14::Edit1Exit()
 void TForm14::Button1Click()
 {
     if (Edit1->text().isEmpty()) {
-        platform::showMessage(this, "Введите значение точки.");
+        platform::showMessage(this, messages::kNoPoint);
         return;
     }
     if (Edit1->text().contains(QLatin1Char('.')))
