@@ -2,9 +2,45 @@
 
 #include "messages.h"
 
+#include <numtext/numtext.h>
+
 #include <algorithm>
 
 namespace tabulon {
+
+void startWorkbench(WorkbenchState& state)
+{
+    state.FunctionTask = false;
+    state.LagrangeMode = true;
+    state.NewtonMode = false;
+    state.PowersMode = false;
+}
+
+void resetToTaskChoice(WorkbenchState& state) { state.PointCountConfirmations = 0; }
+
+void reopenPointCount(WorkbenchState& state)
+{
+    state.DiffTableClicks[0] = 0;
+    state.ComputeCount = 0;
+}
+
+void forgetPointCount(WorkbenchState& state) { state.PointCount = 0; }
+
+CountCancelled cancelPointCount(const WorkbenchState& state, const std::string& countText)
+{
+    if (state.PointCountConfirmations == 0)
+        return CountCancelled::HideTableAndFormula;
+    return numtext::readInt(countText) <= kMaxPoints ? CountCancelled::ShowTable : CountCancelled::HideTable;
+}
+
+void startNodeEdit(WorkbenchState& state) { state.ComputeCount = 0; }
+
+std::optional<std::string> saveNameOffered(const WorkbenchState& state)
+{
+    if (state.ComputeCount != 0)
+        return messages::kSaveNameAfterCompute;
+    return std::nullopt;
+}
 
 void emptyNodeColumns(TextGrid& nodes, int first, int last)
 {
@@ -57,10 +93,12 @@ void clearNodeTable(WorkbenchState& state, TextGrid& nodes)
     std::fill_n(state.LagrangeY.begin(), stored, 0.0);
 }
 
+bool shownAfter(int clicks) { return clicks % 2 != 0; }
+
 bool clickToggle(int& clicks)
 {
     ++clicks;
-    return clicks % 2 != 0;
+    return shownAfter(clicks);
 }
 
 std::string toggleCaption(bool shown) { return shown ? messages::kHide : messages::kShow; }

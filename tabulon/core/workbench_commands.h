@@ -12,6 +12,38 @@
 
 namespace tabulon {
 
+// The state at the program's start: no task, the Lagrange form selected.
+void startWorkbench(WorkbenchState& state);
+
+// The reset to the moment a task is chosen and no node count is given yet:
+// the count panel's confirmations are counted from zero again.
+void resetToTaskChoice(WorkbenchState& state);
+
+// "Ввод количества точек": the difference table's toggle back to hidden and
+// no Compute counted for the node data.
+void reopenPointCount(WorkbenchState& state);
+
+// The count window's OK: the refused count is forgotten.
+void forgetPointCount(WorkbenchState& state);
+
+// What the count panel's "Отмена" leaves on the screen.
+enum class CountCancelled {
+    HideTableAndFormula,  // no OK since the last reset: the node table, the formula and its caption hidden
+    ShowTable,            // the node table shown as it was
+    HideTable,            // the typed count is above the largest table: the node table hidden
+};
+// Only the upper bound of the typed count is looked at; a text that is not an
+// integer throws ConversionError (after an OK only).
+CountCancelled cancelPointCount(const WorkbenchState& state, const std::string& countText);
+
+// A cell editor opens on the node table: the node data are about to change,
+// so no Compute is counted for them any more.
+void startNodeEdit(WorkbenchState& state);
+
+// The file name the save dialog offers: "IM" after a Compute for the
+// current node data, otherwise the name chosen last (nothing).
+std::optional<std::string> saveNameOffered(const WorkbenchState& state);
+
 // Empties the abscissa and value cells of node columns first..last.  No
 // column beyond the largest node table ever holds text, so a count that was
 // refused (it stays in PointCount until the count window's OK) costs nothing.
@@ -36,8 +68,10 @@ void selectForm(WorkbenchState& state, SelectedForm form);
 // and values zeroed.
 void clearNodeTable(WorkbenchState& state, TextGrid& nodes);
 
-// Show/hide toggles of the result tables: one more click; true when the
-// table is now shown (an odd number of clicks).
+// Show/hide toggles of the result tables: a table is shown after an odd
+// number of clicks.
+bool shownAfter(int clicks);
+// One more click; true when the table is now shown.
 bool clickToggle(int& clicks);
 
 // The first caption line of a toggle: "Показать" while hidden, "Убрать    "

@@ -13,7 +13,6 @@
 #include "core/result_file.h"
 #include "core/workbench_commands.h"
 
-#include <numtext/numtext.h>
 #include <qt/app_dir.h>
 #include <qt/error_guard.h>
 #include <qt/focus_edit.h>
@@ -251,10 +250,7 @@ void TForm1::FormCreate()
     StringGrid1->setCell(0, 0, messages::kAbscissaRow);
     StringGrid1->setCell(0, 1, messages::kValueRow);
     Memo1->clear();
-    state.FunctionTask = false;
-    state.LagrangeMode = true;
-    state.NewtonMode = false;
-    state.PowersMode = false;
+    startWorkbench(state);
     setCaption(Label5, diffToggleCaption(Label6->text().toStdString(), false));
     setCaption(Label10, messages::kEstimateCaption);
     setCaption(Label3, messages::kFormulaCaption);
@@ -281,7 +277,7 @@ void TForm1::Clear()
 
 void TForm1::AllClear()
 {
-    state.PointCountConfirmations = 0;
+    resetToTaskChoice(state);
     N2->setEnabled(true);
     setVisibleAll({Panel1, Image1, Label3}, true);
     Button5->hide();
@@ -334,7 +330,7 @@ void TForm1::N9Click()
 
 void TForm1::N2Click()
 {
-    state.DiffTableClicks[0] = 0;
+    reopenPointCount(state);
     setCaption(Label6, toggleCaption(false));
     Memo1->clear();
     if (state.FunctionTask)
@@ -347,7 +343,6 @@ void TForm1::N2Click()
     N8->setEnabled(false);
     emptyValueWindow();
     Clear();
-    state.ComputeCount = 0;
 }
 
 void TForm1::N3Click() { m_form14->exec(); }
@@ -358,8 +353,8 @@ void TForm1::N10Click() { close(); }
 
 void TForm1::N8Click()
 {
-    if (state.ComputeCount != 0)
-        m_saveName = messages::kSaveNameAfterCompute;
+    if (const auto name = saveNameOffered(state))
+        m_saveName = QString::fromStdString(*name);
     SaveDialog1->selectFile(m_saveName);
     if (SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty()) {
         m_saveName = SaveDialog1->selectedFiles().front();
@@ -443,12 +438,11 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     Panel1->hide();
-    if (state.PointCountConfirmations == 0) {
-        setVisibleAll({Panel2, Image1, Label3}, false);
-        return;
+    switch (cancelPointCount(state, Edit1->text().toStdString())) {
+    case CountCancelled::HideTableAndFormula: setVisibleAll({Panel2, Image1, Label3}, false); break;
+    case CountCancelled::ShowTable: Panel2->show(); break;
+    case CountCancelled::HideTable: Panel2->hide(); break;
     }
-    // Only the upper bound is looked at here.
-    Panel2->setVisible(numtext::readInt(Edit1->text().toStdString()) <= kMaxPoints);
 }
 
 // ---- node table ----
@@ -458,7 +452,7 @@ void TForm1::StringGrid1GetEditText()
     Clear();
     N3->setEnabled(false);
     emptyValueWindow();
-    state.ComputeCount = 0;
+    startNodeEdit(state);
 }
 
 void TForm1::StringGrid1SetEditText(int col) { previewFunctionValue(state, m_nodes, col); }
@@ -551,7 +545,7 @@ void TForm1::Button6Click()
     }
     setCaption(Label8, estimate.caption);
     Label8->show();
-    const bool shown = state.DiffTableClicks[1] % 2 != 0;
+    const bool shown = shownAfter(state.DiffTableClicks[1]);
     showExtendedTableToggle(shown);
     if (!shown)
         setVisibleAll({Label13, Button7}, true);

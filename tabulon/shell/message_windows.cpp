@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "core/messages.h"
+#include "core/workbench_commands.h"
 
 #include <qt/error_guard.h>
 #include <qt/string_grid.h>
@@ -56,7 +57,7 @@ TForm9::TForm9(TForm1& main)
 void TForm9::Button1Click()
 {
     accept();
-    m_main.state.PointCount = 0;
+    forgetPointCount(m_main.state);
     m_main.Panel1->show();
     m_main.Panel2->hide();
 }
