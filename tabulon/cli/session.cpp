@@ -85,10 +85,10 @@ SessionResult run(const Options& options)
     SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}};
 
     if (options.point) {
-        if (options.point->empty())
-            return failure(messages::kNoPoint);
-        if (const auto line = valueLine(state, numtext::firstDotToComma(*options.point)))
-            result.lines.push_back(*line);
+        const PointValue value = pointValue(state, *options.point);
+        if (!value.line)
+            return failure(value.message);
+        result.lines.push_back(*value.line);
     }
     if (options.estimate && outcome.estimate == ComputeOutcome::Estimate::Offered) {
         const EstimateOutcome estimate = estimateError(state);

@@ -130,11 +130,13 @@ ComputeOutcome computeCommand(WorkbenchState& state, WorkbenchGrids& grids)
 
     ++state.ComputeCount;
     state.DiffTableClicks = {0, 0};
+    state.PolynomialShown = false;  // the window empties the memo
     try {
         runChecksAndForm(state, grids, outcome);
     } catch (const numtext::ConversionError& error) {
         stopWithMessage(outcome, error.what());
     }
+    state.PolynomialShown = outcome.stop == ComputeOutcome::Stop::Finished && outcome.polynomialShown;
     return outcome;
 }
 

@@ -19,6 +19,8 @@ inline constexpr const char* kEqualAbscissas = "Введите различны�
 inline constexpr const char* kEqualLagrangeNodes = "Введите различные значения аргумента.";
 inline constexpr const char* kEqualNodes = "Введите различные значения аргументов.";
 inline constexpr const char* kNoPoint = "Введите значение точки.";
+// The value window's "Вычислить" when no polynomial of the current data is shown.
+inline constexpr const char* kNoPolynomial = "Сначала постройте многочлен: нажмите «Вычислить» в главном окне.";
 inline constexpr const char* kEstimateOutsideDomain =
     "Оценку погрешности нельзя вычислить для этих узлов: расширенная сетка выходит из области определения функции.";
 inline constexpr const char* kEstimateOverflow =

@@ -16,15 +16,24 @@ void startWorkbench(WorkbenchState& state)
     state.PowersMode = false;
 }
 
-void resetToTaskChoice(WorkbenchState& state) { state.PointCountConfirmations = 0; }
+void resetToTaskChoice(WorkbenchState& state)
+{
+    state.PointCountConfirmations = 0;
+    state.PolynomialShown = false;
+}
 
 void reopenPointCount(WorkbenchState& state)
 {
     state.DiffTableClicks[0] = 0;
     state.ComputeCount = 0;
+    state.PolynomialShown = false;
 }
 
-void forgetPointCount(WorkbenchState& state) { state.PointCount = 0; }
+void forgetPointCount(WorkbenchState& state)
+{
+    state.PointCount = 0;
+    state.PolynomialShown = false;
+}
 
 CountCancelled cancelPointCount(const WorkbenchState& state, const std::string& countText)
 {
@@ -33,7 +42,11 @@ CountCancelled cancelPointCount(const WorkbenchState& state, const std::string& 
     return numtext::readInt(countText) <= kMaxPoints ? CountCancelled::ShowTable : CountCancelled::HideTable;
 }
 
-void startNodeEdit(WorkbenchState& state) { state.ComputeCount = 0; }
+void startNodeEdit(WorkbenchState& state)
+{
+    state.ComputeCount = 0;
+    state.PolynomialShown = false;
+}
 
 std::optional<std::string> saveNameOffered(const WorkbenchState& state)
 {
@@ -60,6 +73,12 @@ void enterTableTask(WorkbenchState& state, TextGrid& nodes)
     state.FunctionTask = false;
 }
 
+void clearForFunctionChoice(WorkbenchState& state, TextGrid& nodes)
+{
+    state.PolynomialShown = false;
+    emptyNodeColumns(nodes, 1, state.PointCount);
+}
+
 std::optional<int> formulaChoice(const std::string& text)
 {
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '5')
@@ -81,12 +100,14 @@ void selectForm(WorkbenchState& state, SelectedForm form)
     state.LagrangeMode = form == SelectedForm::Lagrange;
     state.PowersMode = form == SelectedForm::Powers;
     state.NewtonMode = form == SelectedForm::Newton;
+    state.PolynomialShown = false;
     if (form == SelectedForm::Newton)
         state.DiffTableClicks = {0, 0};
 }
 
 void clearNodeTable(WorkbenchState& state, TextGrid& nodes)
 {
+    state.PolynomialShown = false;
     emptyNodeColumns(nodes, 1, state.PointCount);
     const int stored = std::clamp(state.PointCount, 0, kArraySize);
     std::fill_n(state.LagrangeX.begin(), stored, 0.0);

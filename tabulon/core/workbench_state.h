@@ -45,6 +45,14 @@ struct WorkbenchState {
     long double NewtonStep = 0;
     std::array<std::string, kArraySize> NodeText{};
 
+    // The memo shows the polynomial that a Compute built from the node data
+    // and the form as they are now.  Set when a Compute builds a polynomial;
+    // cleared when a Compute starts and by every command that empties the
+    // memo or changes the node data, the node count, the task or the form.
+    // Whatever works on "the polynomial on the screen" (the value at a point)
+    // asks this first: the coefficient arrays outlive the polynomial shown.
+    bool PolynomialShown = false;
+
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
     int ComputeCount = 0;
     long double ErrorEstimate = 0;

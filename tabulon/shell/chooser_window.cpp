@@ -71,7 +71,7 @@ void TForm13::Button1Click()
     setVisibleAll({m.Label5, m.Label6, m.StringGrid3, m.Label8, m.Label9, m.Label10, m.Label11, m.Label12, m.Label13,
                    m.Button6, m.Button7, m.Edit2, m.StringGrid2},
                   false);
-    emptyNodeColumns(m.nodeGrid(), 1, m.state.PointCount);
+    clearForFunctionChoice(m.state, m.nodeGrid());
     accept();
 
     if (const auto k = chosen(Edit1)) {
