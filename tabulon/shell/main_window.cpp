@@ -17,6 +17,7 @@
 #include <qt/error_guard.h>
 #include <qt/focus_edit.h>
 #include <qt/message_box.h>
+#include <qt/picture.h>
 #include <qt/string_grid.h>
 #include <qt/up_down_edit.h>
 #include <qt/window_frame.h>
@@ -254,7 +255,7 @@ void TForm1::FormCreate()
     setCaption(Label5, diffToggleCaption(Label6->text().toStdString(), false));
     setCaption(Label10, messages::kEstimateCaption);
     setCaption(Label3, messages::kFormulaCaption);
-    loadStartPicture(Image1, AppDir + "Формула1.bmp");
+    loadStartPicture(Image1, formulaPicture(1));
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -289,11 +290,7 @@ void TForm1::AllClear()
                false);
 }
 
-void TForm1::emptyValueWindow()
-{
-    m_form14->Edit1->clear();
-    m_form14->Label3->clear();
-}
+void TForm1::emptyValueWindow() { m_form14->emptyPointAndResult(); }
 
 void TForm1::layoutNodeTable(int left, int width)
 {
@@ -517,6 +514,50 @@ void TForm1::applyComputeOutcome(const ComputeOutcome& outcome)
         m_nodes.setCell(outcome.domainNode + 1, 1, "");
         break;
     }
+}
+
+// ---- the secondary windows' answers ----
+
+QString TForm1::formulaPicture(int k) const { return AppDir + "Формула" + QString::number(k) + ".bmp"; }
+
+void TForm1::functionChosen(std::optional<int> k)
+{
+    Label3->show();
+    Button4->hide();
+    Memo1->clear();
+    setVisibleAll({Label5, Label6, StringGrid3, Label8, Label9, Label10, Label11, Label12, Label13, Button6, Button7,
+                   Edit2, StringGrid2},
+                  false);
+    clearForFunctionChoice(state, m_nodes);
+    if (k) {
+        // A picture that cannot be read stops here: the task stays as it was.
+        platform::loadPicture(Image1, formulaPicture(*k));
+        makeTransparent(Image1);
+        if (enterFunctionTask(state, *k))
+            AllClear();
+    } else {
+        AllClear();
+        setVisibleAll({Panel1, Image1, Label3}, false);
+    }
+}
+
+void TForm1::functionChoiceCancelled()
+{
+    if (state.TableTask)
+        setVisibleAll({Label3, Image1}, false);
+}
+
+void TForm1::domainErrorAcknowledged()
+{
+    setVisibleAll({Button4, Label5, Label6, Label7, StringGrid3}, false);
+    Memo1->clear();
+}
+
+void TForm1::countErrorAcknowledged()
+{
+    forgetPointCount(state);
+    Panel1->show();
+    Panel2->hide();
 }
 
 // ---- difference tables and the estimate ----

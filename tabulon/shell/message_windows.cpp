@@ -3,15 +3,11 @@
 #include "look.h"
 #include "main_window.h"
 
-#include "core/messages.h"
-#include "core/workbench_commands.h"
 
 #include <qt/error_guard.h>
-#include <qt/string_grid.h>
 #include <qt/window_frame.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tabulon::shell {
@@ -44,8 +40,7 @@ TForm5::TForm5(TForm1& main)
 
 void TForm5::Button1Click()
 {
-    setVisibleAll({m_main.Button4, m_main.Label5, m_main.Label6, m_main.Label7, m_main.StringGrid3}, false);
-    m_main.Memo1->clear();
+    m_main.domainErrorAcknowledged();
     accept();
 }
 
@@ -57,9 +52,7 @@ TForm9::TForm9(TForm1& main)
 void TForm9::Button1Click()
 {
     accept();
-    forgetPointCount(m_main.state);
-    m_main.Panel1->show();
-    m_main.Panel2->hide();
+    m_main.countErrorAcknowledged();
 }
 
 }  // namespace tabulon::shell

@@ -1,6 +1,6 @@
 // The two small error windows of the workbench, each with a fixed text and
-// one button whose OK has effects in the main window; the close box only
-// closes them.
+// one button whose OK the main window answers (its methods say what
+// changes there); the close box only closes them.
 #pragma once
 
 #include "core/messages.h"

@@ -38,6 +38,12 @@ TForm14::TForm14(const WorkbenchState& state, QWidget* parent)
     connectGuarded(Button1, &QPushButton::clicked, this, [this](auto&&...) { Button1Click(); });
 }
 
+void TForm14::emptyPointAndResult()
+{
+    Edit1->clear();
+    Label3->clear();
+}
+
 void TForm14::Edit1Change() { Label3->hide(); }
 
 void TForm14::Edit1Exit()
