@@ -3,6 +3,8 @@
 #include "options.h"
 #include "session.h"
 
+#include <errors/errors.h>
+
 #include <exception>
 #include <iostream>
 
@@ -28,7 +30,10 @@ int main(int argc, char** argv)
             std::cout << line << '\n';
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "tabulon-cli: " << error.what() << '\n';
+        std::cerr << "tabulon-cli: " << platform::internalErrorMessage(error.what()) << '\n';
+        return 3;
+    } catch (...) {
+        std::cerr << "tabulon-cli: " << platform::internalErrorMessage({}) << '\n';
         return 3;
     }
 }

@@ -3,6 +3,8 @@
 #include "messages.h"
 #include "text_grid.h"
 
+#include <errors/errors.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <iconv.h>
@@ -90,7 +92,7 @@ std::string ioErrorText(int error)
     }
 }
 
-[[noreturn]] void throwIoError(int error) { throw std::runtime_error(ioErrorText(error)); }
+[[noreturn]] void throwIoError(int error) { throw platform::FileError(ioErrorText(error)); }
 
 // UTF-8 to Windows-1251; a character the code page lacks becomes "?".
 class Cp1251Encoder {

@@ -30,8 +30,8 @@ std::string resultFileName(const std::string& chosen);
 
 // Creates the file (layout A) or appends to it (B when computeCount is 1,
 // otherwise C), in Windows-1251 with CR LF line ends.  A failure throws
-// std::runtime_error with the input/output error text; lines already written
-// stay, and the file is closed.
+// platform::FileError with the input/output error text; lines already
+// written stay, and the file is closed.
 void writeResultFile(const std::string& fileName, const ResultContent& content, int computeCount);
 
 }  // namespace tabulon

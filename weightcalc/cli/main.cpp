@@ -4,6 +4,9 @@
 #include "numtext/numtext.h"
 #include "options.h"
 
+#include <errors/errors.h>
+
+#include <exception>
 #include <iostream>
 #include <optional>
 
@@ -113,5 +116,11 @@ int main(int argc, char** argv)
     } catch (const numtext::ConversionError& e) {
         std::cerr << e.what() << '\n';
         return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "weightcalc-cli: " << platform::internalErrorMessage(e.what()) << '\n';
+        return 3;
+    } catch (...) {
+        std::cerr << "weightcalc-cli: " << platform::internalErrorMessage({}) << '\n';
+        return 3;
     }
 }

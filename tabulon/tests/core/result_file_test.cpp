@@ -2,6 +2,8 @@
 
 #include "core/text_grid.h"
 
+#include <errors/errors.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -184,4 +186,10 @@ TEST_F(ResultFile, FailuresCarryTheInputOutputText)
     if (fs::exists("/dev/full")) {
         EXPECT_EQ(failure("/dev/full"), "Disk full");
     }
+}
+
+TEST_F(ResultFile, AFailureIsAFileErrorForTheWindowToShow)
+{
+    fs::create_directory(m_dir / "taken.txt");
+    EXPECT_THROW(writeResultFile((m_dir / "taken.txt").string(), lagrangeContent(), 1), platform::FileError);
 }
