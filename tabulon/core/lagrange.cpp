@@ -18,11 +18,8 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
     readFormInput(state, nodes, state.LagrangeX, state.LagrangeY);
     const DoubleArray& x = state.LagrangeX;
     const DoubleArray& y = state.LagrangeY;
-    if (!nodesDistinct(x, n)) {
-        outcome.stop = ComputeOutcome::Stop::Message;
-        outcome.message = messages::kEqualLagrangeNodes;
+    if (stopOnEqualNodes(x, n, messages::kEqualLagrangeNodes, outcome))
         return;
-    }
 
     // The running product is a double; each node difference is formed in
     // extended precision and rounded only with the product.
@@ -35,28 +32,18 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
     }
 
     // The reduction's outcome carries over from one weight to the next: a
-    // zero value takes the denominator left by the previous reduction (its
-    // term is absent, and the value window skips it only for a zero).
-    FracOutcome frac;
-    for (int i = 0; i < n; ++i) {
-        frac = Sokratit(y[i], state.CoefDen[i], frac);
-        if (frac.FracError == 0) {
-            state.CoefNum[i] = static_cast<double>(frac.FracNum);
-            state.CoefDen[i] = static_cast<double>(frac.FracDen);
-        } else {
-            state.CoefNum[i] = y[i] / state.CoefDen[i];
-            state.CoefDen[i] = 1;
-        }
-    }
-
+    // zero value takes the denominator left by the previous reduction and is
+    // not normalised (its term is absent, and the value window skips it only
+    // for a zero).
+    FracOutcome reduction;
     DoubleArray absNum{};
     for (int i = 0; i < n; ++i) {
-        if (y[i] == 0)
-            continue;
-        const KoefOutcome k = Koefficient(state.CoefDen[i], state.CoefNum[i]);
-        state.CoefDen[i] = k.KoefDen;
-        state.CoefNum[i] = k.KoefNum;
-        absNum[i] = k.KoefAbsNum;
+        Coefficient weight = reduceQuotient(y[i], state.CoefDen[i], QuotientPrecision::Double, reduction);
+        if (y[i] != 0)
+            weight = normaliseSigns(weight);
+        state.CoefNum[i] = weight.num;
+        state.CoefDen[i] = weight.den;
+        absNum[i] = weight.abs;
     }
 
     for (int i = 0; i < n; ++i)

@@ -57,6 +57,10 @@ struct WorkbenchState {
     int ComputeCount = 0;
     long double ErrorEstimate = 0;
 
+    // A test function is chosen (the function task after the chooser's OK):
+    // its values, not the table's, are the node values.
+    bool testFunctionChosen() const { return FormulaIndex >= 1 && FormulaIndex <= 5; }
+
     ExtendedArray& valuesOf(int formulaIndex) { return FormulaY.at(formulaIndex - 1); }
     const ExtendedArray& valuesOf(int formulaIndex) const { return FormulaY.at(formulaIndex - 1); }
 };
