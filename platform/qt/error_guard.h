@@ -1,37 +1,42 @@
 #pragma once
 
+#include <errors/errors.h>
+
 #include <QObject>
 #include <QString>
 
-#include <stdexcept>
+#include <exception>
 #include <utility>
 
 class QWidget;
 
 namespace platform {
 
-// A file that cannot be read or written; what() is the text shown.
-class FileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Runs one event handler.  A conversion or file error (any std::exception)
-// ends the handler where it was raised and is shown in the program's message
-// box, as the default error handler does; the state stays as the handler
-// left it.  No exception ever reaches the Qt event loop.
+// Runs one event handler.  A conversion or file error ends the handler where
+// it was raised and its own text is shown in the program's message box, as
+// the default error handler does; the state stays as the handler left it.
+// Any other exception is a fault of the program: the handler ends the same
+// way and the internal-error message says so.  No exception ever reaches the
+// Qt event loop.
 template <typename Handler>
 void guarded(QWidget* owner, Handler&& handler);
 
 void showError(QWidget* owner, const char* what);
+void showInternalError(QWidget* owner, const char* detail);
 
 template <typename Handler>
 void guarded(QWidget* owner, Handler&& handler)
 {
     try {
         std::forward<Handler>(handler)();
-    } catch (const std::exception& e) {
+    } catch (const ConversionError& e) {
         showError(owner, e.what());
+    } catch (const FileError& e) {
+        showError(owner, e.what());
+    } catch (const std::exception& e) {
+        showInternalError(owner, e.what());
+    } catch (...) {
+        showInternalError(owner, "");
     }
 }
 

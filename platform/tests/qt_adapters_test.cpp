@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace platform;
 using namespace platform::testing;
@@ -295,6 +296,28 @@ TEST(ErrorGuard, ShowsTheConversionErrorAndStopsTheHandler)
     EXPECT_FALSE(reachedEnd);
     EXPECT_EQ(watcher.texts(), QStringList{"'1e' is not a valid floating point value"});
     EXPECT_EQ(watcher.titles(), QStringList{"Tabulon"});
+}
+
+TEST(ErrorGuard, FileErrorsShowTheirTextAndAnythingElseIsAnInternalError)
+{
+    QApplication::setApplicationName("Tabulon");
+    QWidget window;
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[] { throw FileError("Disk full"); }, "Disk full"},
+        {[] { throw std::out_of_range("array::at"); },
+         "Внутренняя ошибка программы: действие прервано и не выполнено до конца.\narray::at"},
+        {[] { throw 42; }, "Внутренняя ошибка программы: действие прервано и не выполнено до конца."},
+    };
+    for (const auto& [failure, shown] : cases) {
+        bool reachedEnd = false;
+        ModalWatcher watcher;
+        guarded(&window, [&] {
+            failure();
+            reachedEnd = true;
+        });
+        EXPECT_FALSE(reachedEnd);
+        EXPECT_EQ(watcher.texts(), QStringList{shown});
+    }
 }
 
 TEST(HelpWindow, OpensTheFirstExistingFileOrSaysWhichIsMissing)

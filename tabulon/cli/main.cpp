@@ -6,6 +6,8 @@
 
 #include <cli/standard_output.h>
 
+#include <errors/errors.h>
+
 #include <exception>
 #include <iostream>
 
@@ -37,7 +39,10 @@ int run(int argc, char** argv)
             std::cout << line << '\n';
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "tabulon-cli: " << error.what() << '\n';
+        std::cerr << "tabulon-cli: " << platform::internalErrorMessage(error.what()) << '\n';
+        return 3;
+    } catch (...) {
+        std::cerr << "tabulon-cli: " << platform::internalErrorMessage({}) << '\n';
         return 3;
     }
 }

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "core/workbench_commands.h"
+#include "core/workbench_state.h"
 
 #include <numtext/numtext.h>
 
@@ -10,8 +11,6 @@
 namespace tabulon::cli {
 
 namespace {
-
-constexpr std::size_t kMaxPowersNodes = 8;  // the window offers the form in powers of x up to 8 nodes
 
 // "1;2;3" -> {"1", "2", "3"}; every text is kept exactly, empty ones too.
 std::vector<std::string> splitTexts(const std::string& list)
@@ -94,6 +93,13 @@ std::optional<std::size_t> nodeCountGiven(const Options& options)
 
 }  // namespace
 
+std::string powersNodesText()
+{
+    const std::string limit = std::to_string(kMaxPowersPoints);
+    return "вид по степеням х предлагается только для " + limit + " узлов и менее / "
+           "the form in powers of x is offered for at most " + limit + " nodes";
+}
+
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at"};
@@ -146,8 +152,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             return usageError("--function: номер функции 1..5 / test function 1..5");
         options.function = *k;
     }
-    if (const auto n = nodeCountGiven(options); options.form == SelectedForm::Powers && n && *n > kMaxPowersNodes)
-        return usageError(kPowersNodesText);
+    if (const auto n = nodeCountGiven(options);
+        options.form == SelectedForm::Powers && n && *n > static_cast<std::size_t>(kMaxPowersPoints))
+        return usageError(powersNodesText());
     if (given.contains("--at"))
         options.point = given["--at"];
     return {options, false, {}};

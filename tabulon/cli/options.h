@@ -27,8 +27,7 @@ struct Options {
 
 // The usage error of the form in powers of x with more than 8 nodes; a
 // table file's count is only known to the run, which reports it the same way.
-inline constexpr const char* kPowersNodesText =
-    "вид по степеням х предлагается только для 8 узлов и менее / the form in powers of x is offered for at most 8 nodes";
+std::string powersNodesText();
 
 // What the command line asks for: a run, the help, or a usage error.
 struct ParsedCommandLine {

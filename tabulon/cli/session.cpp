@@ -2,6 +2,7 @@
 
 #include "core/compute.h"
 #include "core/estimate.h"
+#include "core/messages.h"
 #include "core/node_entry.h"
 #include "core/node_grid.h"
 #include "core/node_table.h"
@@ -14,11 +15,6 @@
 namespace tabulon::cli {
 
 namespace {
-
-// The texts of the two message windows, their lines joined by "\n".
-constexpr const char* kDomainWindowText = "Введено значение аргумента,не входящее \nв область определения фукции";
-constexpr const char* kCountWindowText = "Введите положительное число,\nне превышающее 50";
-constexpr const char* kNoPointText = "Введите значение точки.";
 
 // Grid sizes as the window designs them; the node count resizes the node table.
 constexpr int kDesignNodeColumns = 5;
@@ -53,9 +49,9 @@ std::string stopMessage(const ComputeOutcome& outcome)
 {
     switch (outcome.stop) {
     case ComputeOutcome::Stop::DomainWindow:
-        return kDomainWindowText;
+        return messages::joined(messages::kDomainWindow);
     case ComputeOutcome::Stop::CountWindow:
-        return kCountWindowText;
+        return messages::joined(messages::kCountWindow);
     case ComputeOutcome::Stop::Message:
     case ComputeOutcome::Stop::Finished:
         break;
@@ -86,8 +82,8 @@ SessionResult run(const Options& options)
     MemoryGrid nodes(kDesignNodeColumns, 2);
     MemoryGrid differences(kDesignTableSize, kDesignTableSize);
     MemoryGrid extended(kDesignTableSize, kDesignTableSize);
-    nodes.setCell(0, 0, "   X");
-    nodes.setCell(0, 1, "   Y");
+    nodes.setCell(0, 0, messages::kAbscissaRow);
+    nodes.setCell(0, 1, messages::kValueRow);
 
     const std::optional<NodeTableReading> table = nodeTableOption(options);
     if (table && !table->table)
@@ -101,10 +97,10 @@ SessionResult run(const Options& options)
     const int n = table ? table->table->count() : static_cast<int>(options.xs.size());
     const CountOutcome counted = confirmPointCount(state, nodes, std::to_string(n));
     if (!counted.valid)
-        return failure(kCountWindowText);
+        return failure(messages::joined(messages::kCountWindow));
     // The window offers no form in powers of x for a file of more nodes.
     if (options.form == SelectedForm::Powers && !counted.powersOffered)
-        return failure(kPowersNodesText);
+        return failure(powersNodesText());
 
     if (table) {
         writeNodeTable(state, nodes, *table->table);
@@ -130,10 +126,10 @@ SessionResult run(const Options& options)
     SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}};
 
     if (options.point) {
-        if (options.point->empty())
-            return failure(kNoPointText);
-        if (const auto line = valueLine(state, numtext::firstDotToComma(*options.point)))
-            result.lines.push_back(*line);
+        const PointValue value = pointValue(state, *options.point);
+        if (!value.line)
+            return failure(value.message);
+        result.lines.push_back(*value.line);
     }
     if (options.estimate && outcome.estimate == ComputeOutcome::Estimate::Offered) {
         const EstimateOutcome estimate = estimateError(state);

@@ -2,18 +2,14 @@
 
 #include "display.h"
 #include "forms.h"
+#include "messages.h"
 #include "test_functions.h"
 
 #include <numtext/numtext.h>
 
-#include <cmath>
-
 namespace tabulon {
 
 namespace {
-
-const char* const kIncompleteData = "Введены не все данные.";
-const char* const kEqualAbscissas = "Введите различные знаечния аргументов.";
 
 void stopWithMessage(ComputeOutcome& outcome, std::string message)
 {
@@ -58,16 +54,6 @@ bool abscissasDistinct(int n, const TextGrid& nodes)
     return true;
 }
 
-bool outsideDomain(int formulaIndex, long double x)
-{
-    switch (formulaIndex) {
-    case 1: return x == 1;
-    case 2: return x == 0 || 1.0L / (x * x) + std::sin(5.0L * x) < 0;
-    case 3: return x == 0 || x < 0;
-    default: return false;
-    }
-}
-
 // The test function's values at the nodes, kept and shown in the value row.
 // Returns the first node outside the function's domain, or -1.
 int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
@@ -75,11 +61,11 @@ int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
     const int k = state.FormulaIndex;
     const int n = state.PointCount;
     for (int i = 0; i < n; ++i)
-        if (outsideDomain(k, state.NodeX[i]))
+        if (!definedAt(k, state.NodeX[i], DomainTest::Extended))
             return i;
 
     nodes.setRowCount(2);
-    nodes.setCell(0, 1, "F(x)");
+    nodes.setCell(0, 1, messages::kFunctionValueRow);
     for (int col = 1; col <= n; ++col)
         nodes.setCell(col, 1, "");
     ExtendedArray& values = state.valuesOf(k);
@@ -95,13 +81,13 @@ void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutco
     TextGrid& nodes = grids.nodes;
 
     if (!nodeTableComplete(state, nodes))
-        return stopWithMessage(outcome, kIncompleteData);
+        return stopWithMessage(outcome, messages::kNotAllData);
     if (!abscissasDistinct(n, nodes))
-        return stopWithMessage(outcome, kEqualAbscissas);
+        return stopWithMessage(outcome, messages::kEqualAbscissas);
     for (int i = 0; i < n; ++i)
         state.NodeX[i] = numtext::readExtended(nodes.cell(i + 1, 0));
 
-    if (state.FormulaIndex >= 1 && state.FormulaIndex <= 5) {
+    if (state.testFunctionChosen()) {
         const int rejected = computeFunctionValues(state, nodes);
         if (rejected >= 0) {
             outcome.stop = ComputeOutcome::Stop::DomainWindow;
@@ -132,11 +118,13 @@ ComputeOutcome computeCommand(WorkbenchState& state, WorkbenchGrids& grids)
 
     ++state.ComputeCount;
     state.DiffTableClicks = {0, 0};
+    state.PolynomialShown = false;  // the window empties the memo
     try {
         runChecksAndForm(state, grids, outcome);
     } catch (const numtext::ConversionError& error) {
         stopWithMessage(outcome, error.what());
     }
+    state.PolynomialShown = outcome.stop == ComputeOutcome::Stop::Finished && outcome.polynomialShown;
     return outcome;
 }
 

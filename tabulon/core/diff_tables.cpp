@@ -1,5 +1,6 @@
 #include "diff_tables.h"
 
+#include "messages.h"
 #include "numtext/numtext.h"
 
 #include <algorithm>
@@ -21,7 +22,8 @@ bool contains(const std::string& text, char c) { return text.find(c) != std::str
 
 std::string diffToggleCaption(const std::string& firstLine, bool nonUniformGrid)
 {
-    return firstLine + "\r" + (nonUniformGrid ? "таблицу разделённых" : "таблицу конечных") + "\r" + "разностей";
+    return firstLine + "\r" + (nonUniformGrid ? messages::kDividedDifferencesLine : messages::kFiniteDifferencesLine) + "\r"
+           + messages::kDifferencesLine;
 }
 
 std::string diffCellText(double value)

@@ -12,9 +12,6 @@
 
 namespace tabulon {
 
-inline constexpr const char* kShowCaption = "Показать";
-inline constexpr const char* kHideCaption = "Убрать    ";  // the blanks cover the wider word beneath
-
 // The three-line caption of the difference table's toggle ("\r" between lines).
 std::string diffToggleCaption(const std::string& firstLine, bool nonUniformGrid);
 

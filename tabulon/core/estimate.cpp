@@ -1,5 +1,6 @@
 #include "estimate.h"
 
+#include "messages.h"
 #include "numtext/numtext.h"
 
 #include <algorithm>
@@ -48,8 +49,7 @@ EstimateOutcome estimateError(WorkbenchState& state)
     // A point of the extended grid outside the function's domain has no
     // value, and every difference of order N sees each point.
     if (!valuesAreFinite(state, n + 4)) {
-        outcome.message =
-            "Оценку погрешности нельзя вычислить для этих узлов: расширенная сетка выходит из области определения функции.";
+        outcome.message = messages::kEstimateOutsideDomain;
         return outcome;
     }
 
@@ -57,8 +57,7 @@ EstimateOutcome estimateError(WorkbenchState& state)
     for (int i = 0; i < 4; ++i) {
         const double difference = table[i][n + 1];
         if (!std::isfinite(difference)) {
-            outcome.message = "Оценку погрешности нельзя вычислить для этих узлов: разности расширенной таблицы "
-                              "выходят за пределы представимых чисел.";
+            outcome.message = messages::kEstimateOverflow;
             return outcome;
         }
         largest = std::max(largest, std::fabs(difference));
@@ -67,7 +66,7 @@ EstimateOutcome estimateError(WorkbenchState& state)
     const long double e = factorFor(n) * largest;
     state.ErrorEstimate = e;
     outcome.ok = true;
-    outcome.caption = "e = " + numtext::coefficientExponentForm(numtext::generalText(e));
+    outcome.caption = messages::kErrorPrefix + numtext::coefficientExponentForm(numtext::generalText(e));
     return outcome;
 }
 

@@ -7,9 +7,8 @@ namespace tabulon {
 void readFormInput(const WorkbenchState& state, const TextGrid& nodes, DoubleArray& x, DoubleArray& y)
 {
     const int n = state.PointCount;
-    const bool functionTask = state.FormulaIndex >= 1 && state.FormulaIndex <= 5;
     for (int i = 0; i < n; ++i) {
-        if (functionTask) {
+        if (state.testFunctionChosen()) {
             x[i] = static_cast<double>(state.NodeX[i]);
             y[i] = static_cast<double>(state.valuesOf(state.FormulaIndex)[i]);
         } else {

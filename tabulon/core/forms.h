@@ -5,6 +5,7 @@
 #pragma once
 
 #include "compute.h"
+#include "fractions.h"
 
 namespace tabulon {
 
@@ -21,6 +22,32 @@ void readFormInput(const WorkbenchState& state, const TextGrid& nodes, DoubleArr
 
 // Whether x[0..n-1] are pairwise different as doubles.
 bool nodesDistinct(const DoubleArray& x, int n);
+
+// ---- steps the three forms share (form_steps.cpp) ----
+
+// A form's own check of its nodes as doubles (abscissas that differ only in
+// extended precision meet here).  When two are equal the Compute stops with
+// the form's own wording of the message, and true is returned.
+bool stopOnEqualNodes(const DoubleArray& x, int n, const char* message, ComputeOutcome& outcome);
+
+// How the decimal quotient of a coefficient that has no exact fraction is
+// formed: the Lagrange and power forms divide in double; the Newton form
+// divides in extended precision and rounds once.
+enum class QuotientPrecision { Double, Extended };
+
+// The first half of a coefficient: num/den as the exact fraction Sokratit
+// finds, or else the decimal quotient over 1 (abs not yet set).
+// `reduction` is Sokratit's record, passed from one call to the next; the
+// fields a call leaves unwritten keep their values, as the Lagrange form
+// needs for a zero value.
+Coefficient reduceQuotient(double num, double den, QuotientPrecision precision, FracOutcome& reduction);
+
+// The second half: the signs moved into the numerator (Koefficient).  A zero
+// numerator or denominator gives the absent term {0, 0, 0}.
+Coefficient normaliseSigns(const Coefficient& fraction);
+
+// Both halves, with a fresh record.
+Coefficient reducedCoefficient(double num, double den, QuotientPrecision precision);
 
 // The determinant of the leading n x n block of a matrix indexed from 1,
 // exact for the doubles as stored, rounded to double once.

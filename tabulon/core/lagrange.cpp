@@ -3,6 +3,7 @@
 // where the reduction allows it.
 #include "forms.h"
 #include "fractions.h"
+#include "messages.h"
 #include "poly_text.h"
 #include "wrapping.h"
 
@@ -12,16 +13,13 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
 {
     const int n = state.PointCount;
     state.DiffTableClicks[0] = 0;
-    outcome.label6 = "Показать";
+    outcome.label6 = messages::kShow;
 
     readFormInput(state, nodes, state.LagrangeX, state.LagrangeY);
     const DoubleArray& x = state.LagrangeX;
     const DoubleArray& y = state.LagrangeY;
-    if (!nodesDistinct(x, n)) {
-        outcome.stop = ComputeOutcome::Stop::Message;
-        outcome.message = "Введите различные значения аргумента.";
+    if (stopOnEqualNodes(x, n, messages::kEqualLagrangeNodes, outcome))
         return;
-    }
 
     // The running product is a double; each node difference is formed in
     // extended precision and rounded only with the product.
@@ -34,28 +32,18 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
     }
 
     // The reduction's outcome carries over from one weight to the next: a
-    // zero value takes the denominator left by the previous reduction (its
-    // term is absent, and the value window skips it only for a zero).
-    FracOutcome frac;
-    for (int i = 0; i < n; ++i) {
-        frac = Sokratit(y[i], state.CoefDen[i], frac);
-        if (frac.FracError == 0) {
-            state.CoefNum[i] = static_cast<double>(frac.FracNum);
-            state.CoefDen[i] = static_cast<double>(frac.FracDen);
-        } else {
-            state.CoefNum[i] = y[i] / state.CoefDen[i];
-            state.CoefDen[i] = 1;
-        }
-    }
-
+    // zero value takes the denominator left by the previous reduction and is
+    // not normalised (its term is absent, and the value window skips it only
+    // for a zero).
+    FracOutcome reduction;
     DoubleArray absNum{};
     for (int i = 0; i < n; ++i) {
-        if (y[i] == 0)
-            continue;
-        const KoefOutcome k = Koefficient(state.CoefDen[i], state.CoefNum[i]);
-        state.CoefDen[i] = k.KoefDen;
-        state.CoefNum[i] = k.KoefNum;
-        absNum[i] = k.KoefAbsNum;
+        Coefficient weight = reduceQuotient(y[i], state.CoefDen[i], QuotientPrecision::Double, reduction);
+        if (y[i] != 0)
+            weight = normaliseSigns(weight);
+        state.CoefNum[i] = weight.num;
+        state.CoefDen[i] = weight.den;
+        absNum[i] = weight.abs;
     }
 
     for (int i = 0; i < n; ++i)
@@ -73,7 +61,7 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
                 factors[i] += nodeFactor[j];
 
     const std::string text = Mnogochlen(state.CoefNum, state.CoefDen, factors, n - 1, absNum);
-    outcome.heading = "Интерполяционный многочлен Лагранжа:";
+    outcome.heading = messages::kLagrangeHeading;
     outcome.polynomialShown = true;
     outcome.memoLines = Perenos(text);
 }

@@ -8,6 +8,7 @@
 #include "diff_tables.h"
 #include "extended_table.h"
 #include "fractions.h"
+#include "messages.h"
 #include "numtext/numtext.h"
 #include "poly_text.h"
 #include "wrapping.h"
@@ -22,14 +23,10 @@ namespace tabulon {
 
 namespace {
 
-constexpr int kMaxEstimatePoints = 14;
-
-bool isFunctionTask(const WorkbenchState& state) { return state.FormulaIndex >= 1 && state.FormulaIndex <= 5; }
-
 // Loads the nodes in the order of the node table, x_i into column 0 and y_i
-// into column 1.  False when two abscissas, distinct in extended precision,
-// meet as doubles.
-bool loadDistinctNodes(WorkbenchState& state, const TextGrid& nodes)
+// into column 1.  True when the Compute stopped: two abscissas, distinct in
+// extended precision, meet as doubles.
+bool loadNodesOrStop(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& outcome)
 {
     DoubleArray x{};
     DoubleArray y{};
@@ -38,7 +35,7 @@ bool loadDistinctNodes(WorkbenchState& state, const TextGrid& nodes)
         state.DiffTable[i][0] = x[i];
         state.DiffTable[i][1] = y[i];
     }
-    return nodesDistinct(x, state.PointCount);
+    return stopOnEqualNodes(x, state.PointCount, messages::kEqualNodes, outcome);
 }
 
 void sortByAbscissa(DoubleTable& table, int n)
@@ -79,20 +76,6 @@ void formDifferences(DoubleTable& table, int n, bool nonUniform)
         }
 }
 
-// The coefficient c/D_k of a finite difference: the exact fraction when it
-// reduces, otherwise the quotient formed in extended precision and rounded
-// to double (the other forms divide in double).
-Coefficient finiteDifferenceCoefficient(double c, double stepPower)
-{
-    const FracOutcome fraction = Sokratit(c, stepPower);
-    const bool exact = fraction.FracError == 0;
-    const double num =
-        exact ? static_cast<double>(fraction.FracNum) : static_cast<double>(static_cast<long double>(c) / stepPower);
-    const double den = exact ? static_cast<double>(fraction.FracDen) : 1.0;
-    const KoefOutcome k = Koefficient(den, num);
-    return {k.KoefNum, k.KoefDen, k.KoefAbsNum};
-}
-
 // The polynomial text: the value at the first node, then the terms.
 std::string polynomialText(const std::string& constantTerm, const std::string& terms)
 {
@@ -114,11 +97,8 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     for (int i = 0; i < n; ++i)
         std::fill_n(table[i].begin(), n + 1, 0.0);
 
-    if (!loadDistinctNodes(state, grids.nodes)) {
-        outcome.stop = ComputeOutcome::Stop::Message;
-        outcome.message = "Введите различные значения аргументов.";
+    if (loadNodesOrStop(state, grids.nodes, outcome))
         return;
-    }
     sortByAbscissa(table, n);
 
     // The node table is rewritten in sorted order; the values keep their texts
@@ -135,8 +115,8 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     const bool nonUniform = isNonUniform(abscissaTexts);
     state.NonUniformGrid = nonUniform;
     // Compute has reset the toggle's click count, so the table reads as hidden.
-    outcome.label6 = kShowCaption;
-    outcome.label5 = diffToggleCaption(kShowCaption, nonUniform);
+    outcome.label6 = messages::kShow;
+    outcome.label5 = diffToggleCaption(messages::kShow, nonUniform);
     if (nonUniform)
         outcome.estimate = ComputeOutcome::Estimate::Hidden;
 
@@ -151,7 +131,7 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
 
     sizeDiffGrid(grids.differences, n + 2, n + 1);
     formDifferences(table, n, nonUniform);
-    const bool estimateOffered = !nonUniform && n <= kMaxEstimatePoints && isFunctionTask(state);
+    const bool estimateOffered = !nonUniform && n <= kMaxEstimatePoints && state.testFunctionChosen();
     if (estimateOffered)
         outcome.estimate = ComputeOutcome::Estimate::Offered;
     writeDiffTriangle(grids.differences, table, n);
@@ -159,13 +139,14 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     DoubleArray coefAbs{};
     for (int k = 1; k < n; ++k) {
         const double c = table[0][k + 1];
-        Coefficient coefficient;  // zero: the term is absent
-        if (nonUniform) {
-            const KoefOutcome decimal = Koefficient(1.0, c);
-            coefficient = {decimal.KoefNum, decimal.KoefDen, decimal.KoefAbsNum};
-        } else if (c != 0) {
-            coefficient = finiteDifferenceCoefficient(c, stepPowers[k]);
-        }
+        // Divided differences are decimals; a finite difference over
+        // D_k = k!·h^k is an exact fraction where it reduces, otherwise the
+        // quotient formed in extended precision.  Zero: the term is absent.
+        Coefficient coefficient;
+        if (nonUniform)
+            coefficient = normaliseSigns({c, 1, 0});
+        else if (c != 0)
+            coefficient = reducedCoefficient(c, stepPowers[k], QuotientPrecision::Extended);
         state.CoefNum[k - 1] = coefficient.num;
         state.CoefDen[k - 1] = coefficient.den;
         coefAbs[k - 1] = coefficient.abs;

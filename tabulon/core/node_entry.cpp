@@ -7,10 +7,6 @@
 
 namespace tabulon {
 
-namespace {
-constexpr int kMaxPowersPoints = 8;  // the form in powers of x is offered up to this count
-}
-
 CountOutcome confirmPointCount(WorkbenchState& state, TextGrid& nodes, const std::string& countText)
 {
     ++state.PointCountConfirmations;
@@ -45,17 +41,10 @@ void previewFunctionValue(const WorkbenchState& state, TextGrid& nodes, int col)
         return;
     const double x = static_cast<double>(numtext::readExtended(typed));
 
-    const auto show = [&](bool defined) {
-        nodes.setCell(col, 1, defined ? numtext::generalText(testFunction(state.FormulaIndex, x)) : "");
-    };
-    switch (state.FormulaIndex) {
-    case 1: show(x != 1); break;
-    case 2: show(x != 0 && PromFrml(x) >= 0); break;
-    case 3: show(x > 0); break;
-    case 4:
-    case 5: show(true); break;
-    default: break;
-    }
+    if (!state.testFunctionChosen())
+        return;
+    const int k = state.FormulaIndex;
+    nodes.setCell(col, 1, definedAt(k, x, DomainTest::Double) ? numtext::generalText(testFunction(k, x)) : "");
 }
 
 }  // namespace tabulon

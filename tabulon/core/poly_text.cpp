@@ -37,39 +37,32 @@ std::string fractionText(double numerator, double denominator)
 
 }  // namespace
 
+void appendTerm(std::string& text, double c, double d, double abs, const std::string& factors, UnitDigit unit)
+{
+    const bool positive = c > 0;
+    if (!positive && !(c < 0))  // zero: absent (as is a quotient that is not a number)
+        return;
+    const double shown = positive ? c : abs;  // the number after the sign
+    if (positive) {
+        if (!text.empty())
+            text += '+';
+    } else {
+        text += '-';
+    }
+    const bool unitCoefficient = d == 1 && c == (positive ? 1 : -1);
+    if (d != 1)
+        text += fractionText(shown, d);
+    else if (!unitCoefficient || (unit == UnitDigit::LeftOutBeforeFactors && factors.empty()))
+        text += coefficientText(shown);
+    text += factors;
+}
+
 std::string Mnogochlen(const DoubleArray& C, const DoubleArray& D, const TextArray& F, int lastIndex,
                        const DoubleArray& A)
 {
     std::string result;
-    for (int i = 0; i <= lastIndex; ++i) {
-        const double c = C[i];
-        const double d = D[i];
-        const std::string& factors = F[i];
-        if (!result.empty() && c > 0) {
-            if (d != 1)
-                result += "+" + fractionText(c, d) + factors;
-            else if (c != 1)
-                result += "+" + coefficientText(c) + factors;
-            else
-                result += "+" + factors;
-        }
-        if (c < 0) {
-            if (d != 1)
-                result += "-" + fractionText(A[i], d) + factors;
-            else if (c != -1)
-                result += "-" + coefficientText(A[i]) + factors;
-            else
-                result += "-" + factors;
-        }
-        if (result.empty() && c > 0) {
-            if (d != 1)
-                result = fractionText(c, d) + factors;
-            else if (c != 1)
-                result = coefficientText(c) + factors;
-            else
-                result = factors;
-        }
-    }
+    for (int i = 0; i <= lastIndex; ++i)
+        appendTerm(result, C[i], D[i], A[i], F[i], UnitDigit::AlwaysLeftOut);
     return result;
 }
 

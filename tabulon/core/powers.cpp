@@ -2,6 +2,7 @@
 // Cramer's rule, each determinant exact for the doubles as stored.
 #include "forms.h"
 #include "fractions.h"
+#include "messages.h"
 #include "poly_text.h"
 #include "wrapping.h"
 
@@ -220,45 +221,19 @@ std::string powerSuffix(int k)
     return k == 1 ? "x" : "";
 }
 
-// The piece of one term; nothing for an absent coefficient.
-std::string powerTerm(double c, double d, int k, bool first)
-{
-    const std::string suffix = powerSuffix(k);
-    if (c > 0) {
-        const std::string sign = first ? "" : "+";
-        if (d != 1)
-            return sign + "(" + coefficientText(c) + "/" + numtext::generalText(d) + ")" + suffix;
-        if (c != 1)
-            return sign + coefficientText(c) + suffix;
-        return sign + (k >= 1 ? suffix : coefficientText(c));
-    }
-    if (c < 0) {
-        const double a = -c;
-        if (d != 1)
-            return "-(" + coefficientText(a) + "/" + numtext::generalText(d) + ")" + suffix;
-        if (c != -1)
-            return "-" + coefficientText(a) + suffix;
-        return "-" + (k >= 1 ? suffix : coefficientText(a));
-    }
-    return {};
-}
-
 }  // namespace
 
 void buildPowers(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& outcome)
 {
     const int n = state.PointCount;
     state.DiffTableClicks[0] = 0;
-    outcome.label6 = "Показать";
+    outcome.label6 = messages::kShow;
 
     DoubleArray x{};
     DoubleArray y{};
     readFormInput(state, nodes, x, y);
-    if (!nodesDistinct(x, n)) {
-        outcome.stop = ComputeOutcome::Stop::Message;
-        outcome.message = "Введите различные значения аргументов.";
+    if (stopOnEqualNodes(x, n, messages::kEqualNodes, outcome))
         return;
-    }
 
     PowMatrixType vandermonde{};
     for (int i = 1; i <= n; ++i) {
@@ -273,34 +248,21 @@ void buildPowers(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& o
     DoubleArray dets{};
     cramerDeterminants(vandermonde, y, n, dets);
 
-    for (int k = 0; k < n; ++k) {
-        state.PowNum[k] = 0;
-        state.PowDen[k] = 0;
-    }
+    // a_(k-1) = det V_k / det V; a zero determinant leaves the term absent.
+    std::array<double, kMaxIndex> absNum{};
     for (int k = 1; k <= n; ++k) {
-        if (dets[k] == 0 || dets[0] == 0)
-            continue;
-        const FracOutcome frac = Sokratit(dets[k], dets[0]);
-        if (frac.FracError == 0) {
-            state.PowNum[k - 1] = static_cast<double>(frac.FracNum);
-            state.PowDen[k - 1] = static_cast<double>(frac.FracDen);
-        } else {
-            state.PowNum[k - 1] = dets[k] / dets[0];
-            state.PowDen[k - 1] = 1;
-        }
-    }
-    if (dets[0] != 0) {
-        for (int k = 0; k < n; ++k) {
-            const KoefOutcome c = Koefficient(state.PowDen[k], state.PowNum[k]);
-            state.PowDen[k] = c.KoefDen;
-            state.PowNum[k] = c.KoefNum;
-        }
+        Coefficient a;
+        if (dets[k] != 0 && dets[0] != 0)
+            a = reducedCoefficient(dets[k], dets[0], QuotientPrecision::Double);
+        state.PowNum[k - 1] = a.num;
+        state.PowDen[k - 1] = a.den;
+        absNum[k - 1] = a.abs;
     }
 
-    // Descending powers: N-1 down to 0.
+    // Descending powers: N-1 down to 0; a constant 1 keeps its digit.
     std::string text;
     for (int k = n - 1; k >= 0; --k)
-        text += powerTerm(state.PowNum[k], state.PowDen[k], k, text.empty());
+        appendTerm(text, state.PowNum[k], state.PowDen[k], absNum[k], powerSuffix(k), UnitDigit::LeftOutBeforeFactors);
 
     outcome.polynomialShown = true;
     outcome.memoLines = Perenos1(text);

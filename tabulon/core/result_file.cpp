@@ -1,6 +1,9 @@
 #include "result_file.h"
 
+#include "messages.h"
 #include "text_grid.h"
+
+#include <errors/errors.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -39,11 +42,11 @@ std::string headingOf(SelectedForm form)
 {
     switch (form) {
     case SelectedForm::Lagrange:
-        return "Интерполяционный многочлен Лагранжа:";
+        return messages::kFileLagrangeHeading;
     case SelectedForm::Powers:
-        return "Вид ИМ по степеням х:";
+        return messages::kFilePowersHeading;
     case SelectedForm::Newton:
-        return "Интерполяционный многочлен Ньютона:";
+        return messages::kFileNewtonHeading;
     case SelectedForm::None:
         break;
     }
@@ -89,7 +92,7 @@ std::string ioErrorText(int error)
     }
 }
 
-[[noreturn]] void throwIoError(int error) { throw std::runtime_error(ioErrorText(error)); }
+[[noreturn]] void throwIoError(int error) { throw platform::FileError(ioErrorText(error)); }
 
 // UTF-8 to Windows-1251; a character the code page lacks becomes "?".
 class Cp1251Encoder {
@@ -177,7 +180,7 @@ std::vector<std::string> resultLines(const ResultContent& content, ResultLayout 
     std::vector<std::string> lines{"", ""};
     if (layout != ResultLayout::AppendWithoutTable) {
         const bool newFile = layout == ResultLayout::NewFile;
-        lines.push_back("Интерполяционная таблица:");
+        lines.push_back(messages::kFileTableHeading);
         lines.push_back((newFile ? "  x " : "  x   ") + joinedCells(content.nodes));
         lines.push_back((newFile ? "f(x) " : "f(x)   ") + joinedCells(content.values));
         lines.insert(lines.end(), newFile ? 3 : 2, "");
@@ -259,7 +262,7 @@ ResultContent resultContent(int pointCount, const TextGrid& nodes, const std::ve
         memoText += line + "\r\n";
     content.polynomial = trimmed(memoText);
     if (form == SelectedForm::Newton) {
-        content.diffHeading = nonUniformGrid ? "таблица разделенных разностей:" : "таблица конечных разностей:";
+        content.diffHeading = nonUniformGrid ? messages::kFileDividedDifferences : messages::kFileFiniteDifferences;
         for (int r = 0; r <= pointCount; ++r) {
             std::vector<std::string> row;
             for (int k = 1; k <= pointCount + 1; ++k)

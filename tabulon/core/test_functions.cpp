@@ -42,6 +42,21 @@ double Formula5(double x)
     return static_cast<double>(1.0L / (1.0L + 25.0L * v * v));
 }
 
+bool definedAt(int k, long double x, DomainTest test)
+{
+    switch (k) {
+    case 1: return x != 1;
+    case 2:
+        if (x == 0)
+            return false;
+        if (test == DomainTest::Extended)
+            return !(1.0L / (x * x) + std::sin(5.0L * x) < 0);
+        return PromFrml(static_cast<double>(x)) >= 0;
+    case 3: return x > 0;
+    default: return true;
+    }
+}
+
 double testFunction(int k, double x)
 {
     switch (k) {

@@ -14,4 +14,17 @@ double PromFrml(double x);  // 1/x^2 + sin 5x
 // Test function k (1..5) at x.
 double testFunction(int k, double x);
 
+// How an abscissa is tested against a function's domain.  Compute tests the
+// abscissa as read, in extended precision, with the radicand of function 2
+// formed and compared unrounded, and refuses a node only where the radicand
+// is below zero.  The value shown while typing rounds the abscissa and the
+// radicand to double and shows a value only where the radicand is at least
+// zero.  (The two differ only where the extended radicand is not a number.)
+enum class DomainTest { Extended, Double };
+
+// Whether test function k (1..5) is defined at x: function 1 not at 1,
+// function 2 not at 0 nor where 1/x² + sin 5x < 0, function 3 for x > 0,
+// functions 4 and 5 everywhere.
+bool definedAt(int k, long double x, DomainTest test);
+
 }  // namespace tabulon

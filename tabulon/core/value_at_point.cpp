@@ -1,5 +1,6 @@
 #include "value_at_point.h"
 
+#include "messages.h"
 #include "poly_text.h"
 
 #include <numtext/numtext.h>
@@ -52,6 +53,11 @@ double newtonValue(const WorkbenchState& s, int n, double a)
 
 }  // namespace
 
+std::string valueHeading(int pointCount, const std::string& point)
+{
+    return "L" + std::to_string(pointCount - 1) + "(" + point + ") = ";
+}
+
 std::optional<std::string> valueLine(const WorkbenchState& state, const std::string& point)
 {
     const double a = static_cast<double>(numtext::readExtended(point));
@@ -66,7 +72,31 @@ std::optional<std::string> valueLine(const WorkbenchState& state, const std::str
         v = newtonValue(state, n, a);
     if (!v)
         return std::nullopt;
-    return "L" + std::to_string(state.PointCount - 1) + "(" + numtext::generalText(a) + ") = " + coefficientText(*v);
+    return valueHeading(state.PointCount, numtext::generalText(a)) + coefficientText(*v);
+}
+
+PointValue pointValue(const WorkbenchState& state, const std::string& typed)
+{
+    PointValue result;
+    result.entry = typed;
+    if (typed.empty()) {
+        result.message = messages::kNoPoint;
+        return result;
+    }
+    result.entry = numtext::firstDotToComma(typed);
+    try {
+        numtext::readExtended(result.entry);
+    } catch (const numtext::ConversionError& error) {
+        result.message = error.what();
+        return result;
+    }
+    if (!state.PolynomialShown) {
+        result.message = messages::kNoPolynomial;
+        result.resultWithdrawn = true;
+        return result;
+    }
+    result.line = valueLine(state, result.entry);
+    return result;
 }
 
 }  // namespace tabulon

@@ -8,9 +8,27 @@
 
 namespace tabulon {
 
+// The start of the result line, "L<N-1>(<point>) = ", with the point as given.
+std::string valueHeading(int pointCount, const std::string& point);
+
 // `point` is the typed text with its first "." already replaced by ",".
 // Returns the result line "L<N-1>(<point>) = <value>", or nothing when no
 // form is selected.  A text that is not a number throws ConversionError.
 std::optional<std::string> valueLine(const WorkbenchState& state, const std::string& point);
+
+// What the value window's "Вычислить" shows for the typed point.
+struct PointValue {
+    std::string entry;                // the point as the entry shows it afterwards (first "." made ",")
+    std::optional<std::string> line;  // the result line, or else
+    std::string message;              // the message shown in its place
+    bool resultWithdrawn = false;     // no polynomial of the current data is shown: a result line
+                                      // shown before belongs to none and goes
+};
+
+// The value window's "Вычислить": an empty point asks for one; a point that
+// is not a number gives its conversion error; while no polynomial of the
+// current data is shown (PolynomialShown) there is no value to give;
+// otherwise the result line of valueLine.
+PointValue pointValue(const WorkbenchState& state, const std::string& typed);
 
 }  // namespace tabulon

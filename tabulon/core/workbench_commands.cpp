@@ -1,8 +1,59 @@
 #include "workbench_commands.h"
 
+#include "messages.h"
+
+#include <numtext/numtext.h>
+
 #include <algorithm>
 
 namespace tabulon {
+
+void startWorkbench(WorkbenchState& state)
+{
+    state.FunctionTask = false;
+    state.LagrangeMode = true;
+    state.NewtonMode = false;
+    state.PowersMode = false;
+}
+
+void resetToTaskChoice(WorkbenchState& state)
+{
+    state.PointCountConfirmations = 0;
+    state.PolynomialShown = false;
+}
+
+void reopenPointCount(WorkbenchState& state)
+{
+    state.DiffTableClicks[0] = 0;
+    state.ComputeCount = 0;
+    state.PolynomialShown = false;
+}
+
+void forgetPointCount(WorkbenchState& state)
+{
+    state.PointCount = 0;
+    state.PolynomialShown = false;
+}
+
+CountCancelled cancelPointCount(const WorkbenchState& state, const std::string& countText)
+{
+    if (state.PointCountConfirmations == 0)
+        return CountCancelled::HideTableAndFormula;
+    return numtext::readInt(countText) <= kMaxPoints ? CountCancelled::ShowTable : CountCancelled::HideTable;
+}
+
+void startNodeEdit(WorkbenchState& state)
+{
+    state.ComputeCount = 0;
+    state.PolynomialShown = false;
+}
+
+std::optional<std::string> saveNameOffered(const WorkbenchState& state)
+{
+    if (state.ComputeCount != 0)
+        return messages::kSaveNameAfterCompute;
+    return std::nullopt;
+}
 
 void emptyNodeColumns(TextGrid& nodes, int first, int last)
 {
@@ -16,10 +67,16 @@ void enterTableTask(WorkbenchState& state, TextGrid& nodes)
 {
     state.PointCountConfirmations = 0;
     emptyNodeColumns(nodes, 1, state.PointCount);
-    nodes.setCell(0, 1, "   Y");
+    nodes.setCell(0, 1, messages::kValueRow);
     state.FormulaIndex = 0;
     state.TableTask = true;
     state.FunctionTask = false;
+}
+
+void clearForFunctionChoice(WorkbenchState& state, TextGrid& nodes)
+{
+    state.PolynomialShown = false;
+    emptyNodeColumns(nodes, 1, state.PointCount);
 }
 
 std::optional<int> formulaChoice(const std::string& text)
@@ -43,29 +100,33 @@ void selectForm(WorkbenchState& state, SelectedForm form)
     state.LagrangeMode = form == SelectedForm::Lagrange;
     state.PowersMode = form == SelectedForm::Powers;
     state.NewtonMode = form == SelectedForm::Newton;
+    state.PolynomialShown = false;
     if (form == SelectedForm::Newton)
         state.DiffTableClicks = {0, 0};
 }
 
 void clearNodeTable(WorkbenchState& state, TextGrid& nodes)
 {
+    state.PolynomialShown = false;
     emptyNodeColumns(nodes, 1, state.PointCount);
     const int stored = std::clamp(state.PointCount, 0, kArraySize);
     std::fill_n(state.LagrangeX.begin(), stored, 0.0);
     std::fill_n(state.LagrangeY.begin(), stored, 0.0);
 }
 
+bool shownAfter(int clicks) { return clicks % 2 != 0; }
+
 bool clickToggle(int& clicks)
 {
     ++clicks;
-    return clicks % 2 != 0;
+    return shownAfter(clicks);
 }
 
-std::string toggleCaption(bool shown) { return shown ? "Убрать    " : "Показать"; }
+std::string toggleCaption(bool shown) { return shown ? messages::kHide : messages::kShow; }
 
 std::string extendedTableCaption(bool shown)
 {
-    return toggleCaption(shown) + "\rрасширенную таблицу\rконечных разностей";
+    return toggleCaption(shown) + "\r" + messages::kExtendedTableLines;
 }
 
 }  // namespace tabulon

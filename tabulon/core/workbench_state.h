@@ -12,6 +12,8 @@ inline constexpr int kMaxIndex = 60;           // arrays hold entries 0..60
 inline constexpr int kArraySize = kMaxIndex + 1;
 inline constexpr int kMinPoints = 2;
 inline constexpr int kMaxPoints = 50;
+inline constexpr int kMaxPowersPoints = 8;     // the form in powers of x is offered up to this count
+inline constexpr int kMaxEstimatePoints = 14;  // the error estimate is offered up to this count
 
 using ExtendedArray = std::array<long double, kArraySize>;
 using DoubleArray = std::array<double, kArraySize>;
@@ -43,9 +45,21 @@ struct WorkbenchState {
     long double NewtonStep = 0;
     std::array<std::string, kArraySize> NodeText{};
 
+    // The memo shows the polynomial that a Compute built from the node data
+    // and the form as they are now.  Set when a Compute builds a polynomial;
+    // cleared when a Compute starts and by every command that empties the
+    // memo or changes the node data, the node count, the task or the form.
+    // Whatever works on "the polynomial on the screen" (the value at a point)
+    // asks this first: the coefficient arrays outlive the polynomial shown.
+    bool PolynomialShown = false;
+
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
     int ComputeCount = 0;
     long double ErrorEstimate = 0;
+
+    // A test function is chosen (the function task after the chooser's OK):
+    // its values, not the table's, are the node values.
+    bool testFunctionChosen() const { return FormulaIndex >= 1 && FormulaIndex <= 5; }
 
     ExtendedArray& valuesOf(int formulaIndex) { return FormulaY.at(formulaIndex - 1); }
     const ExtendedArray& valuesOf(int formulaIndex) const { return FormulaY.at(formulaIndex - 1); }

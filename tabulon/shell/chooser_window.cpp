@@ -7,14 +7,14 @@
 
 #include <qt/error_guard.h>
 #include <qt/picture.h>
-#include <qt/string_grid.h>
 #include <qt/up_down_edit.h>
 #include <qt/window_frame.h>
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace tabulon::shell {
 
@@ -49,7 +49,7 @@ TForm13::TForm13(TForm1& main)
     connectGuarded(Button2, &QPushButton::clicked, this, [this](auto&&...) { Button2Click(); });
 }
 
-QString TForm13::picturePath(int k) const { return m_main.AppDir + "Формула" + QString::number(k) + ".bmp"; }
+QString TForm13::picturePath(int k) const { return m_main.formulaPicture(k); }
 
 void TForm13::UpDown1Click()
 {
@@ -61,38 +61,20 @@ void TForm13::UpDown1Click()
 
 void TForm13::Edit1Change() { Image1->setVisible(chosen(Edit1).has_value()); }
 
+// The chooser closes first; the main window then shows the choice (and
+// reports a picture it cannot read after the chooser is gone).
 void TForm13::Button1Click()
 {
-    TForm1& m = m_main;
-    Image1->show();
-    m.Label3->show();
-    m.Button4->hide();
-    m.Memo1->clear();
-    setVisibleAll({m.Label5, m.Label6, m.StringGrid3, m.Label8, m.Label9, m.Label10, m.Label11, m.Label12, m.Label13,
-                   m.Button6, m.Button7, m.Edit2, m.StringGrid2},
-                  false);
-    emptyNodeColumns(m.nodeGrid(), 1, m.state.PointCount);
+    const std::optional<int> k = chosen(Edit1);
+    Image1->setVisible(k.has_value());
     accept();
-
-    if (const auto k = chosen(Edit1)) {
-        // A picture that cannot be read stops here: the task stays as it was.
-        platform::loadPicture(m.Image1, picturePath(*k));
-        makeTransparent(m.Image1);
-        if (enterFunctionTask(m.state, *k))
-            m.AllClear();
-    } else {
-        m.AllClear();
-        setVisibleAll({m.Panel1, m.Image1, m.Label3, Image1}, false);
-    }
+    m_main.functionChosen(k);
 }
 
 void TForm13::Button2Click()
 {
     reject();
-    if (m_main.state.TableTask) {
-        m_main.Label3->hide();
-        m_main.Image1->hide();
-    }
+    m_main.functionChoiceCancelled();
 }
 
 }  // namespace tabulon::shell

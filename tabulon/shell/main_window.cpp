@@ -6,16 +6,18 @@
 #include "message_windows.h"
 #include "value_window.h"
 
+#include "core/diff_tables.h"
 #include "core/estimate.h"
+#include "core/messages.h"
 #include "core/node_entry.h"
 #include "core/result_file.h"
 #include "core/workbench_commands.h"
 
-#include <numtext/numtext.h>
 #include <qt/app_dir.h>
 #include <qt/error_guard.h>
 #include <qt/focus_edit.h>
 #include <qt/message_box.h>
+#include <qt/picture.h>
 #include <qt/string_grid.h>
 #include <qt/up_down_edit.h>
 #include <qt/window_frame.h>
@@ -145,7 +147,7 @@ void TForm1::createControls(QWidget* client)
     RadioButton3->setGeometry(231, 119, 90, 17);
     Button3 = newButton(client, "Вычислить", {351, 111, 75, 25});
     Button5 = newButton(client, "Очистить таблицу", {536, 112, 121, 25});
-    Label2 = newLabel(client, 9, 146, "Интерполяционный многочлен");
+    Label2 = newLabel(client, 9, 146, messages::kPolynomialHeading);
     Memo1 = new QPlainTextEdit(client);
     Memo1->setGeometry(8, 163, 705, 71);
     Memo1->setReadOnly(true);
@@ -154,9 +156,9 @@ void TForm1::createControls(QWidget* client)
     // Difference table and its toggle; Label6 is opaque and covers the first
     // line of Label5.
     Label5 = newLabel(client, 10, 242, {}, boldFont(kToggleFontPixels));
-    Label6 = newLabel(client, 10, 242, "Показать", boldFont(kToggleFontPixels));
+    Label6 = newLabel(client, 10, 242, messages::kShow, boldFont(kToggleFontPixels));
     Label6->setAutoFillBackground(true);
-    Label7 = newLabel(client, 10, 242, "Убрать", boldFont(kToggleFontPixels));
+    Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, boldFont(kToggleFontPixels));
     Button4 = newButton(client, "OK", {96, 280, 41, 25});
     StringGrid3->setParent(client);
     StringGrid3->setGeometry(192, 241, 521, 104);
@@ -169,9 +171,9 @@ void TForm1::createControls(QWidget* client)
     Label10 = newLabel(client, 8, 304, {}, boldFont());
     Label9 = newLabel(client, 8, 304);
     Button6 = newButton(client, "Вычислить", {8, 352, 75, 25});
-    Label8 = newLabel(client, 8, 384, "e=");
+    Label8 = newLabel(client, 8, 384, messages::kErrorAtStart);
     Label13 = newLabel(client, 8, 400, {}, boldFont());
-    Label11 = newLabel(client, 8, 400, "Показать", boldFont());
+    Label11 = newLabel(client, 8, 400, messages::kShow, boldFont());
     Label12 = newLabel(client, 8, 430);
     Edit2 = new QLineEdit(client);
     Edit2->setGeometry(96, 384, 89, 21);
@@ -248,17 +250,14 @@ void TForm1::connectHandlers()
 void TForm1::FormCreate()
 {
     AppDir = platform::appDir();
-    StringGrid1->setCell(0, 0, "   X");
-    StringGrid1->setCell(0, 1, "   Y");
+    StringGrid1->setCell(0, 0, messages::kAbscissaRow);
+    StringGrid1->setCell(0, 1, messages::kValueRow);
     Memo1->clear();
-    state.FunctionTask = false;
-    state.LagrangeMode = true;
-    state.NewtonMode = false;
-    state.PowersMode = false;
-    setCaption(Label5, Label6->text() + "\rтаблицу конечных\rразностей");
-    setCaption(Label10, "Приближенная оценка\rглобальной погрешности\rинтерполирования:");
-    setCaption(Label3, "Интерполируемая\rфункция:");
-    loadStartPicture(Image1, AppDir + "Формула1.bmp");
+    startWorkbench(state);
+    setCaption(Label5, diffToggleCaption(Label6->text().toStdString(), false));
+    setCaption(Label10, messages::kEstimateCaption);
+    setCaption(Label3, messages::kFormulaCaption);
+    loadStartPicture(Image1, formulaPicture(1));
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -281,7 +280,7 @@ void TForm1::Clear()
 
 void TForm1::AllClear()
 {
-    state.PointCountConfirmations = 0;
+    resetToTaskChoice(state);
     N2->setEnabled(true);
     setVisibleAll({Panel1, Image1, Label3}, true);
     Button5->hide();
@@ -293,11 +292,7 @@ void TForm1::AllClear()
                false);
 }
 
-void TForm1::emptyValueWindow()
-{
-    m_form14->Edit1->clear();
-    m_form14->Label3->clear();
-}
+void TForm1::emptyValueWindow() { m_form14->emptyPointAndResult(); }
 
 void TForm1::layoutNodeTable(int left, int width)
 {
@@ -334,7 +329,7 @@ void TForm1::N9Click()
 
 void TForm1::N2Click()
 {
-    state.DiffTableClicks[0] = 0;
+    reopenPointCount(state);
     setCaption(Label6, toggleCaption(false));
     Memo1->clear();
     if (state.FunctionTask)
@@ -347,7 +342,6 @@ void TForm1::N2Click()
     N8->setEnabled(false);
     emptyValueWindow();
     Clear();
-    state.ComputeCount = 0;
 }
 
 void TForm1::N3Click() { m_form14->exec(); }
@@ -358,8 +352,8 @@ void TForm1::N10Click() { close(); }
 
 void TForm1::N8Click()
 {
-    if (state.ComputeCount != 0)
-        m_saveName = "IM";
+    if (const auto name = saveNameOffered(state))
+        m_saveName = QString::fromStdString(*name);
     SaveDialog1->selectFile(m_saveName);
     if (SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty()) {
         m_saveName = SaveDialog1->selectedFiles().front();
@@ -400,7 +394,7 @@ std::vector<std::string> TForm1::memoLines() const
 
 void TForm1::RadioButton1Click()
 {
-    setCaption(Label2, "Интерполяционный многочлен Лагранжа:");
+    setCaption(Label2, messages::kLagrangeHeading);
     selectForm(state, SelectedForm::Lagrange);
     N8->setEnabled(false);
     Clear();
@@ -408,7 +402,7 @@ void TForm1::RadioButton1Click()
 
 void TForm1::RadioButton2Click()
 {
-    setCaption(Label2, "Интерполяционный многочлен по степеням х:");
+    setCaption(Label2, messages::kPowersHeading);
     selectForm(state, SelectedForm::Powers);
     Clear();
     N8->setEnabled(false);
@@ -416,7 +410,7 @@ void TForm1::RadioButton2Click()
 
 void TForm1::RadioButton3Click()
 {
-    setCaption(Label2, "Интерполяционный многочлен Ньютона:");
+    setCaption(Label2, messages::kNewtonHeading);
     selectForm(state, SelectedForm::Newton);
     Memo1->clear();
     N8->setEnabled(false);
@@ -443,12 +437,11 @@ void TForm1::Button1Click()
 void TForm1::Button2Click()
 {
     Panel1->hide();
-    if (state.PointCountConfirmations == 0) {
-        setVisibleAll({Panel2, Image1, Label3}, false);
-        return;
+    switch (cancelPointCount(state, Edit1->text().toStdString())) {
+    case CountCancelled::HideTableAndFormula: setVisibleAll({Panel2, Image1, Label3}, false); break;
+    case CountCancelled::ShowTable: Panel2->show(); break;
+    case CountCancelled::HideTable: Panel2->hide(); break;
     }
-    // Only the upper bound is looked at here.
-    Panel2->setVisible(numtext::readInt(Edit1->text().toStdString()) <= kMaxPoints);
 }
 
 // ---- node table ----
@@ -458,7 +451,7 @@ void TForm1::StringGrid1GetEditText()
     Clear();
     N3->setEnabled(false);
     emptyValueWindow();
-    state.ComputeCount = 0;
+    startNodeEdit(state);
 }
 
 void TForm1::StringGrid1SetEditText(int col) { previewFunctionValue(state, m_nodes, col); }
@@ -484,7 +477,7 @@ void TForm1::Button3Click()
     N8->setEnabled(true);
     N3->setEnabled(true);
     Memo1->clear();
-    setCaption(Label8, "e = ");
+    setCaption(Label8, messages::kErrorPrefix);
     applyComputeOutcome(outcome);
 }
 
@@ -525,6 +518,50 @@ void TForm1::applyComputeOutcome(const ComputeOutcome& outcome)
     }
 }
 
+// ---- the secondary windows' answers ----
+
+QString TForm1::formulaPicture(int k) const { return AppDir + "Формула" + QString::number(k) + ".bmp"; }
+
+void TForm1::functionChosen(std::optional<int> k)
+{
+    Label3->show();
+    Button4->hide();
+    Memo1->clear();
+    setVisibleAll({Label5, Label6, StringGrid3, Label8, Label9, Label10, Label11, Label12, Label13, Button6, Button7,
+                   Edit2, StringGrid2},
+                  false);
+    clearForFunctionChoice(state, m_nodes);
+    if (k) {
+        // A picture that cannot be read stops here: the task stays as it was.
+        platform::loadPicture(Image1, formulaPicture(*k));
+        makeTransparent(Image1);
+        if (enterFunctionTask(state, *k))
+            AllClear();
+    } else {
+        AllClear();
+        setVisibleAll({Panel1, Image1, Label3}, false);
+    }
+}
+
+void TForm1::functionChoiceCancelled()
+{
+    if (state.TableTask)
+        setVisibleAll({Label3, Image1}, false);
+}
+
+void TForm1::domainErrorAcknowledged()
+{
+    setVisibleAll({Button4, Label5, Label6, Label7, StringGrid3}, false);
+    Memo1->clear();
+}
+
+void TForm1::countErrorAcknowledged()
+{
+    forgetPointCount(state);
+    Panel1->show();
+    Panel2->hide();
+}
+
 // ---- difference tables and the estimate ----
 
 void TForm1::Button4Click()
@@ -551,7 +588,7 @@ void TForm1::Button6Click()
     }
     setCaption(Label8, estimate.caption);
     Label8->show();
-    const bool shown = state.DiffTableClicks[1] % 2 != 0;
+    const bool shown = shownAfter(state.DiffTableClicks[1]);
     showExtendedTableToggle(shown);
     if (!shown)
         setVisibleAll({Label13, Button7}, true);

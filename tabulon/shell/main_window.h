@@ -1,7 +1,9 @@
 // The workbench's main window: menus, the point-count panel, the node
 // table, the choice of form, the polynomial, the difference tables and the
-// error estimate.  It owns the shared state; the other windows reach the
-// state and the controls through it.
+// error estimate.  It owns the shared state.  Every rule of what its
+// controls show after an action lives in this class: the secondary windows
+// never touch its controls, they tell it what the user did through the
+// narrow methods below, and it asks them only through their own methods.
 #pragma once
 
 #include "grid_text.h"
@@ -11,6 +13,8 @@
 
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QFileDialog;
@@ -160,6 +164,22 @@ public:
     QMenu* createMemoMenu();
     // PointCount when it is a valid count, else 0.
     int confirmedPointCount() const;
+
+    // ---- what the secondary windows tell the main window ----
+    // The bitmap file with the formula of test function k.
+    QString formulaPicture(int k) const;
+    // The chooser's "ОК" (after the chooser closed) with the function its
+    // edit names, or none for any other text.  A picture that cannot be read
+    // throws FileError after the node cells were emptied; the task stays.
+    void functionChosen(std::optional<int> k);
+    // The chooser's "Отмена" (its close box tells nothing).
+    void functionChoiceCancelled();
+    // The domain window's "OK": the difference table's controls hidden and
+    // the polynomial emptied.
+    void domainErrorAcknowledged();
+    // The count window's "ОК": the count forgotten, the count panel shown in
+    // place of the node table.
+    void countErrorAcknowledged();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,17 +3,16 @@
 #include "look.h"
 #include "main_window.h"
 
+
 #include <qt/error_guard.h>
-#include <qt/string_grid.h>
 #include <qt/window_frame.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tabulon::shell {
 
-ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, const QString& line1, const QString& line2,
+ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, messages::WindowLines lines,
                          const QString& button, int buttonLeft, int buttonTop)
     : QDialog(&main), Label1(new QLabel(this)), Label2(new QLabel(this)), Button1(new QPushButton(button, this)),
       m_main(main)
@@ -24,8 +23,8 @@ ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, const QStr
     move(position);
     for (QLabel* label : {Label1, Label2})
         label->setFont(boldFont());
-    setCaption(Label1, line1);
-    setCaption(Label2, line2);
+    setCaption(Label1, lines.first);
+    setCaption(Label2, lines.second);
     Label1->move(16, 16);
     Label2->move(16, 34);
     Button1->setGeometry(buttonLeft, buttonTop, 75, 25);
@@ -35,29 +34,25 @@ ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, const QStr
 }
 
 TForm5::TForm5(TForm1& main)
-    : ErrorWindow(main, {208, 164}, {347, 117}, "Введено значение аргумента,не входящее ",
-                  "в область определения фукции", "OK", 136, 72)
+    : ErrorWindow(main, {208, 164}, {347, 117}, messages::kDomainWindow, "OK", 136, 72)
 {
 }
 
 void TForm5::Button1Click()
 {
-    setVisibleAll({m_main.Button4, m_main.Label5, m_main.Label6, m_main.Label7, m_main.StringGrid3}, false);
-    m_main.Memo1->clear();
+    m_main.domainErrorAcknowledged();
     accept();
 }
 
 TForm9::TForm9(TForm1& main)
-    : ErrorWindow(main, {296, 232}, {251, 105}, "Введите положительное число,", "не превышающее 50", "ОК", 88, 64)
+    : ErrorWindow(main, {296, 232}, {251, 105}, messages::kCountWindow, "ОК", 88, 64)
 {
 }
 
 void TForm9::Button1Click()
 {
     accept();
-    m_main.state.PointCount = 0;
-    m_main.Panel1->show();
-    m_main.Panel2->hide();
+    m_main.countErrorAcknowledged();
 }
 
 }  // namespace tabulon::shell

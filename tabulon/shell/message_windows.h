@@ -1,7 +1,9 @@
 // The two small error windows of the workbench, each with a fixed text and
-// one button whose OK has effects in the main window; the close box only
-// closes them.
+// one button whose OK the main window answers (its methods say what
+// changes there); the close box only closes them.
 #pragma once
+
+#include "core/messages.h"
 
 #include <QDialog>
 
@@ -21,8 +23,8 @@ public:
     QPushButton* Button1;
 
 protected:
-    ErrorWindow(TForm1& main, QPoint position, QSize client, const QString& line1, const QString& line2,
-                const QString& button, int buttonLeft, int buttonTop);
+    ErrorWindow(TForm1& main, QPoint position, QSize client, messages::WindowLines lines, const QString& button,
+                int buttonLeft, int buttonTop);
     virtual void Button1Click() = 0;
 
     TForm1& m_main;

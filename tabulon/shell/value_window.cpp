@@ -4,7 +4,6 @@
 
 #include "core/value_at_point.h"
 
-#include <numtext/numtext.h>
 #include <qt/error_guard.h>
 #include <qt/focus_edit.h>
 #include <qt/message_box.h>
@@ -39,6 +38,12 @@ TForm14::TForm14(const WorkbenchState& state, QWidget* parent)
     connectGuarded(Button1, &QPushButton::clicked, this, [this](auto&&...) { Button1Click(); });
 }
 
+void TForm14::emptyPointAndResult()
+{
+    Edit1->clear();
+    Label3->clear();
+}
+
 void TForm14::Edit1Change() { Label3->hide(); }
 
 void TForm14::Edit1Exit()
@@ -46,19 +51,22 @@ void TForm14::Edit1Exit()
     if (Edit1->text().isEmpty())
         Label3->clear();
     else
-        setCaption(Label3, "L" + QString::number(m_state.PointCount - 1) + "(" + Edit1->text() + ") = ");
+        setCaption(Label3, valueHeading(m_state.PointCount, Edit1->text().toStdString()));
 }
 
 void TForm14::Button1Click()
 {
-    if (Edit1->text().isEmpty()) {
-        platform::showMessage(this, "Введите значение точки.");
+    const PointValue value = pointValue(m_state, Edit1->text().toStdString());
+    const QString entry = QString::fromStdString(value.entry);
+    if (entry != Edit1->text())
+        Edit1->setText(entry);
+    if (!value.line) {
+        if (value.resultWithdrawn)
+            Label3->hide();
+        platform::showMessage(this, QString::fromStdString(value.message));
         return;
     }
-    if (Edit1->text().contains(QLatin1Char('.')))
-        Edit1->setText(QString::fromStdString(numtext::firstDotToComma(Edit1->text().toStdString())));
-    if (const auto line = valueLine(m_state, Edit1->text().toStdString()))
-        setCaption(Label3, *line);
+    setCaption(Label3, *value.line);
     Label3->show();
 }
 

@@ -25,6 +25,10 @@ public:
     QPushButton* Button1;
     QLabel* Label3;  // the result line
 
+    // The main window's task and count commands start the window afresh:
+    // no point and no result line.
+    void emptyPointAndResult();
+
     void Edit1Change();
     void Edit1Exit();
     void Button1Click();

@@ -7,6 +7,9 @@
 
 #include <cli/standard_output.h>
 
+#include <errors/errors.h>
+
+#include <exception>
 #include <iostream>
 #include <optional>
 
@@ -118,6 +121,12 @@ int runCommandLine(int argc, char** argv)
     } catch (const numtext::ConversionError& e) {
         std::cerr << e.what() << '\n';
         return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "weightcalc-cli: " << platform::internalErrorMessage(e.what()) << '\n';
+        return 3;
+    } catch (...) {
+        std::cerr << "weightcalc-cli: " << platform::internalErrorMessage({}) << '\n';
+        return 3;
     }
 }
 

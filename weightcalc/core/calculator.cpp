@@ -62,16 +62,19 @@ std::int32_t Calculator::readCount() const { return numtext::readInt(field(Field
 
 void Calculator::message(const char* text) { m_messages.showMessage(text); }
 
-// A count outside 1..60 empties field n and then field h, and n keeps its
-// last accepted value.  A count of 0 or below would make no grid at all.
+// A count of 1..60 becomes n.  Outside, field n and then field h are
+// emptied, and n keeps its last accepted value; a count of 0 or below would
+// make no grid at all.
 bool Calculator::acceptCount(std::int32_t count)
 {
     if (count > kMaxSubintervals)
         refuseCount(messages::kCountAbove60);
     else if (count <= 0)
         refuseCount(messages::kCountNotPositive);
-    else
+    else {
+        m_state.SubintervalCount = count;
         return true;
+    }
     return false;
 }
 
@@ -80,6 +83,50 @@ void Calculator::refuseCount(const char* text)
     message(text);
     writeField(Field::N, "");
     writeField(Field::H, "");
+}
+
+// Field n must read as a number (a text that is no number at all fails as
+// such), hold no decimal comma and count 1..60.
+bool Calculator::countFieldAccepted()
+{
+    dotToComma(Field::N);
+    numtext::readExtended(field(Field::N));
+    if (field(Field::N).find(',') != std::string::npos) {
+        message(messages::kCountNotInteger);
+        return false;
+    }
+    return acceptCount(readCount());
+}
+
+bool Calculator::intervalOrdered()
+{
+    if (m_state.IntervalEnd > m_state.IntervalStart)
+        return true;
+    message(messages::kIntervalOrder);
+    return false;
+}
+
+// At least two sub-intervals.
+bool Calculator::stepFits()
+{
+    const long double length = static_cast<long double>(m_state.IntervalEnd) - m_state.IntervalStart;
+    if (m_state.GridStep > length / 2 || m_state.GridStep <= 0) {
+        message(messages::kOtherStep);
+        return false;
+    }
+    return true;
+}
+
+// Both ends belong to the interval.
+bool Calculator::pointFieldInside()
+{
+    dotToComma(Field::X);
+    m_state.EvalPoint = readNumber(Field::X);
+    if (m_state.EvalPoint < m_state.IntervalStart || m_state.EvalPoint > m_state.IntervalEnd) {
+        message(messages::kPointOutside);
+        return false;
+    }
+    return true;
 }
 
 // h = (b - a)/n with the accepted n, shown in field h.
@@ -103,10 +150,8 @@ void Calculator::Edit1Exit()
     dotToComma(Field::B);
     dotToComma(Field::N);
     m_state.IntervalEnd = readNumber(Field::B);
-    const std::int32_t count = readCount();
-    if (!acceptCount(count))
+    if (!acceptCount(readCount()))
         return;
-    m_state.SubintervalCount = count;
     stepFromCount();
 }
 
@@ -121,18 +166,15 @@ void Calculator::Edit2Exit()
         return;
     dotToComma(Field::A);
     m_state.IntervalStart = readNumber(Field::A);
-    if (m_state.IntervalEnd <= m_state.IntervalStart) {
-        message(messages::kIntervalOrder);
+    if (!intervalOrdered()) {
         writeField(Field::B, "");
         return;
     }
     if (isEmpty(Field::N))
         return;
     dotToComma(Field::N);
-    const std::int32_t count = readCount();
-    if (!acceptCount(count))
+    if (!acceptCount(readCount()))
         return;
-    m_state.SubintervalCount = count;
     stepFromCount();
 }
 
@@ -151,13 +193,12 @@ void Calculator::Edit3Exit()
     dotToComma(Field::A);
     m_state.IntervalStart = readNumber(Field::A);
     m_state.IntervalEnd = readNumber(Field::B);
-    const long double length = static_cast<long double>(m_state.IntervalEnd) - m_state.IntervalStart;
-    if (m_state.GridStep > length / 2 || m_state.GridStep <= 0) {
-        message(messages::kOtherStep);
+    if (!stepFits()) {
         writeField(Field::H, "");
         writeField(Field::N, "");
         return;
     }
+    const long double length = static_cast<long double>(m_state.IntervalEnd) - m_state.IntervalStart;
     const auto quotient = static_cast<double>(length / m_state.GridStep);
     const std::string quotientText = numtext::generalText(quotient);
     if (quotientText.find(',') != std::string::npos) {
@@ -177,18 +218,8 @@ void Calculator::Edit3Exit()
 // Field n: a whole count from 1 to 60; with a and b given, the step follows.
 void Calculator::Edit4Exit()
 {
-    if (isEmpty(Field::N))
+    if (isEmpty(Field::N) || !countFieldAccepted())
         return;
-    dotToComma(Field::N);
-    numtext::readExtended(field(Field::N));  // a text that is no number at all fails as such
-    if (field(Field::N).find(',') != std::string::npos) {
-        message(messages::kCountNotInteger);
-        return;
-    }
-    const std::int32_t count = readCount();
-    if (!acceptCount(count))
-        return;
-    m_state.SubintervalCount = count;
     if (isEmpty(Field::A) || isEmpty(Field::B))
         return;
     dotToComma(Field::B);
@@ -203,10 +234,7 @@ void Calculator::Edit5Exit()
 {
     if (isEmpty(Field::X))
         return;
-    dotToComma(Field::X);
-    m_state.EvalPoint = readNumber(Field::X);
-    if (m_state.EvalPoint < m_state.IntervalStart || m_state.EvalPoint > m_state.IntervalEnd) {
-        message(messages::kPointOutside);
+    if (!pointFieldInside()) {
         writeField(Field::X, "");
         return;
     }

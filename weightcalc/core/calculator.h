@@ -102,6 +102,14 @@ private:
 
     bool acceptCount(std::int32_t count);
     void refuseCount(const char* text);
+
+    // The checks that leaving a field and "Вычислить" both make.  Each shows
+    // its message and returns false when it refuses; which fields are then
+    // emptied is the caller's to decide (leaving a field empties more).
+    bool countFieldAccepted();  // field n: a number, whole, 1..60; stored in SubintervalCount
+    bool intervalOrdered();     // the stored b lies right of the stored a
+    bool stepFits();            // the stored h: 0 < h <= (b - a)/2
+    bool pointFieldInside();    // field x read into EvalPoint; inside [a; b]
     void stepFromCount();
     bool checksOfComputation();
     void showWeights();

@@ -36,35 +36,15 @@ bool Calculator::checksOfComputation()
     dotToComma(Field::B);
     m_state.IntervalStart = readNumber(Field::A);
     m_state.IntervalEnd = readNumber(Field::B);
-    if (m_state.IntervalEnd <= m_state.IntervalStart) {
-        message(messages::kIntervalOrder);
+    if (!intervalOrdered())
         return false;
-    }
     dotToComma(Field::H);
     m_state.GridStep = readNumber(Field::H);
-    const long double length = static_cast<long double>(m_state.IntervalEnd) - m_state.IntervalStart;
-    if (m_state.GridStep > length / 2 || m_state.GridStep <= 0) {
-        message(messages::kOtherStep);
+    if (!stepFits()) {
         writeField(Field::N, "");
         return false;
     }
-    dotToComma(Field::N);
-    numtext::readExtended(field(Field::N));
-    if (field(Field::N).find(',') != std::string::npos) {
-        message(messages::kCountNotInteger);
-        return false;
-    }
-    const std::int32_t count = readCount();
-    if (!acceptCount(count))
-        return false;
-    m_state.SubintervalCount = count;
-    dotToComma(Field::X);
-    m_state.EvalPoint = readNumber(Field::X);
-    if (m_state.EvalPoint < m_state.IntervalStart || m_state.EvalPoint > m_state.IntervalEnd) {
-        message(messages::kPointOutside);
-        return false;
-    }
-    return true;
+    return countFieldAccepted() && pointFieldInside();
 }
 
 // The weights with their node numbers, and the second half of the window:

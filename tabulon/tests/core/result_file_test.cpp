@@ -2,6 +2,8 @@
 
 #include "core/text_grid.h"
 
+#include <errors/errors.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -237,4 +239,10 @@ TEST_F(ResultFile, NotARegularFileIsRefused)
     EXPECT_TRUE(fs::is_fifo(pipe));
 
     EXPECT_EQ(refusal("/dev/null"), "File access denied");
+}
+
+TEST_F(ResultFile, AFailureIsAFileErrorForTheWindowToShow)
+{
+    fs::create_directory(m_dir / "taken.txt");
+    EXPECT_THROW(writeResultFile((m_dir / "taken.txt").string(), lagrangeContent(), 1), platform::FileError);
 }

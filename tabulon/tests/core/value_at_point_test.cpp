@@ -1,10 +1,16 @@
 #include "core/value_at_point.h"
 
+#include "core/compute.h"
+#include "core/messages.h"
+#include "core/workbench_commands.h"
+
 #include "form_fixture.h"
 
 #include <numtext/numtext.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tabulon;
 using tabulon::form_testing::FormRun;
@@ -74,3 +80,103 @@ TEST(ValueLine, NoFormOrNoNumber)
         EXPECT_STREQ(e.what(), "'2.5' is not a valid floating point value");
     }
 }
+
+namespace {
+
+// The Lagrange form computed for the nodes 1, 2, 3 with the values 1, 4, 9.
+class ComputedWorkbench : public ::testing::Test {
+protected:
+    void SetUp() override { freshCompute(); }
+
+    // The workbench from the start, the table typed and computed.
+    void freshCompute()
+    {
+        state = WorkbenchState{};
+        state.TableTask = true;
+        state.PointCount = 3;
+        const char* xs[] = {"1", "2", "3"};
+        const char* ys[] = {"1", "4", "9"};
+        for (int i = 0; i < 3; ++i) {
+            nodes.setCell(i + 1, 0, xs[i]);
+            nodes.setCell(i + 1, 1, ys[i]);
+        }
+        compute();
+    }
+
+    void compute()
+    {
+        WorkbenchGrids grids{nodes, differences, extended};
+        computeCommand(state, grids);
+    }
+
+    WorkbenchState state;
+    MemoryGrid nodes{4, 2};
+    MemoryGrid differences{10, 10};
+    MemoryGrid extended{10, 10};
+};
+
+TEST_F(ComputedWorkbench, PointValueChecksThePointThenAsksForThePolynomialOnTheScreen)
+{
+    struct Case {
+        const char* typed;
+        const char* entry;
+        const char* line;     // nullptr: a message instead
+        std::string message;
+    };
+    const Case cases[] = {
+        {"", "", nullptr, messages::kNoPoint},
+        {"2.5", "2,5", "L2(2,5) = 6,25", ""},
+        {"2.5.5", "2,5.5", nullptr, "'2,5.5' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        const PointValue value = pointValue(state, c.typed);
+        EXPECT_EQ(value.entry, c.entry) << c.typed;
+        EXPECT_EQ(value.line, c.line ? std::optional<std::string>(c.line) : std::nullopt) << c.typed;
+        EXPECT_EQ(value.message, c.message) << c.typed;
+        EXPECT_FALSE(value.resultWithdrawn) << c.typed;
+    }
+
+    // Another form chosen: the arrays still hold the Lagrange weights, but
+    // the memo holds no polynomial.  A bad point is still reported as such.
+    selectForm(state, SelectedForm::Powers);
+    PointValue value = pointValue(state, "2.5");
+    EXPECT_EQ(value.entry, "2,5");
+    EXPECT_EQ(value.line, std::nullopt);
+    EXPECT_EQ(value.message, messages::kNoPolynomial);
+    EXPECT_TRUE(value.resultWithdrawn);
+    EXPECT_EQ(pointValue(state, "abc").message, "'abc' is not a valid floating point value");
+
+    compute();  // the power form of the same data
+    EXPECT_EQ(pointValue(state, "2,5").line, "L2(2,5) = 6,25");
+
+    // A Compute that builds nothing (no form selected) leaves nothing to evaluate.
+    state.PowersMode = false;
+    compute();
+    EXPECT_EQ(pointValue(state, "2,5").message, messages::kNoPolynomial);
+}
+
+TEST_F(ComputedWorkbench, EveryResetTakesThePolynomialOffTheScreen)
+{
+    const std::pair<const char*, std::function<void()>> resets[] = {
+        {"form chosen", [&] { selectForm(state, SelectedForm::Newton); }},
+        {"table cleared", [&] { clearNodeTable(state, nodes); }},
+        {"count reopened", [&] { reopenPointCount(state); }},
+        {"cell edited", [&] { startNodeEdit(state); }},
+        {"task chosen", [&] { resetToTaskChoice(state); }},
+        {"count refused", [&] { forgetPointCount(state); }},
+        {"function chosen", [&] { clearForFunctionChoice(state, nodes); }},
+    };
+    for (const auto& [name, reset] : resets) {
+        freshCompute();
+        ASSERT_TRUE(state.PolynomialShown) << name;
+        reset();
+        EXPECT_FALSE(state.PolynomialShown) << name;
+    }
+    // A Compute that stops with a message shows none either.
+    freshCompute();
+    nodes.setCell(2, 0, "1");
+    compute();
+    EXPECT_FALSE(state.PolynomialShown);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "core/workbench_commands.h"
 
+#include <numtext/numtext.h>
+
 #include <gtest/gtest.h>
 
 using namespace tabulon;
@@ -82,6 +84,25 @@ TEST(SelectForm, SetsExactlyOneModeAndNewtonRestartsTheToggles)
     EXPECT_FALSE(state.LagrangeMode || state.PowersMode);
     EXPECT_EQ(state.DiffTableClicks[0], 0);
     EXPECT_EQ(state.DiffTableClicks[1], 0);
+}
+
+TEST(CancelPointCount, LooksOnlyAtTheUpperBoundAndOnlyAfterAnOk)
+{
+    WorkbenchState state;
+    state.PointCount = 3;
+    // No OK since the last reset: the text is not even read.
+    EXPECT_EQ(cancelPointCount(state, "abc"), CountCancelled::HideTableAndFormula);
+
+    state.PointCountConfirmations = 1;
+    const std::pair<const char*, CountCancelled> cases[] = {
+        {"50", CountCancelled::ShowTable},  {"51", CountCancelled::HideTable},
+        {"0", CountCancelled::ShowTable},   {"-7", CountCancelled::ShowTable},
+        {" 60 ", CountCancelled::HideTable},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(cancelPointCount(state, text), shown) << text;
+    EXPECT_THROW(cancelPointCount(state, "3,5"), numtext::ConversionError);
+    EXPECT_EQ(state.PointCount, 3);
 }
 
 TEST(Toggle, OddClicksShowTheTable)

@@ -114,6 +114,48 @@ TEST_F(Workbench, ValueWindowEvaluatesTheSelectedForm)
     EXPECT_TRUE(v.Label3->text().isEmpty());
 }
 
+TEST_F(Workbench, ValueWindowGivesNoValueForAPolynomialNotOnTheScreen)
+{
+    const QString noPolynomial = "Сначала постройте многочлен: нажмите «Вычислить» в главном окне.";
+    typedTable({"1", "2", "3"}, {"1", "4", "9"});
+    compute();
+    TForm14& v = w->Form14;
+    activate(&v);
+    replaceText(v.Edit1, "2,5");
+    click(v.Button1);
+    ASSERT_EQ(v.Label3->text(), "L2(2,5) = 6,25");
+
+    // Another form empties the memo; its arrays hold nothing of these data.
+    activate(&f);
+    click(f.RadioButton2);
+    activate(&v);
+    {
+        ModalWatcher watcher;
+        click(v.Button1);
+        EXPECT_EQ(watcher.texts(), QStringList{noPolynomial});
+    }
+    EXPECT_FALSE(v.Label3->isVisible());
+
+    activate(&f);
+    compute();
+    activate(&v);
+    click(v.Button1);
+    EXPECT_EQ(v.Label3->text(), "L2(2,5) = 6,25");
+    EXPECT_TRUE(v.Label3->isVisible());
+
+    // "Очистить таблицу" leaves the menu item, but no polynomial.
+    activate(&f);
+    click(f.Button5);
+    activate(&v);
+    {
+        ModalWatcher watcher;
+        click(v.Button1);
+        EXPECT_EQ(watcher.texts(), QStringList{noPolynomial});
+    }
+    EXPECT_FALSE(v.Label3->isVisible());
+    EXPECT_EQ(v.Edit1->text(), "2,5");
+}
+
 // ---- saving ----
 
 class Saving : public Workbench {
