@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
@@ -136,6 +137,31 @@ void StringGrid::keepCurrentOffFixedCells()
         return;
     if (m_fixedCols < columnCount() && m_fixedRows < rowCount())
         selectionModel()->setCurrentIndex(model()->index(m_fixedRows, m_fixedCols), QItemSelectionModel::NoUpdate);
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    QTableWidget::scrollTo(index, hint);
+    if (!index.isValid())
+        return;
+    if (index.column() == m_fixedCols)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    if (index.row() == m_fixedRows)
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
+// Ctrl+Home and Ctrl+End go to the first and the last cell off the
+// headings; every other move is the view's own, which passes over them.
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const bool cells = m_fixedCols < columnCount() && m_fixedRows < rowCount();
+    if (cells && (modifiers & Qt::ControlModifier)) {
+        if (action == MoveHome)
+            return model()->index(m_fixedRows, m_fixedCols);
+        if (action == MoveEnd)
+            return model()->index(rowCount() - 1, columnCount() - 1);
+    }
+    return QTableWidget::moveCursor(action, modifiers);
 }
 
 bool StringGrid::pointerOnFixedCell() const

@@ -30,6 +30,10 @@ public:
     void setRowCount(int count);
 
     int defaultColWidth() const { return m_defaultColWidth; }
+    // Scrolls as the view does; a cell next to the headings brings them
+    // into view too, since they scroll with the cells.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // Sets the width of every column, as the default width does.
     void setDefaultColWidth(int pixels);
     void setDefaultRowHeight(int pixels);
@@ -46,6 +50,9 @@ public:
 signals:
     void editorOpened(int col, int row);
     void editTextChanged(int col, int row, const QString& text);
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     friend class StringGridDelegate;

@@ -88,6 +88,8 @@ TEST(StringGrid, CursorAndClicksPassOverFixedCells)
         {"Up at the first value row", 0, 1, {2, 1}, key(Qt::Key_Up), {2, 1}},
         {"Shift+Tab after the first value cell", 0, 1, {1, 1}, key(Qt::Key_Backtab, Qt::ShiftModifier), {0, 1}},
         {"Home", 0, 1, {3, 1}, key(Qt::Key_Home), {0, 1}},
+        {"Ctrl+Home", 0, 1, {3, 1}, key(Qt::Key_Home, Qt::ControlModifier), {0, 1}},
+        {"Ctrl+Home beside the headings", 1, 0, {3, 1}, key(Qt::Key_Home, Qt::ControlModifier), {1, 0}},
         {"click on the heading row", 0, 1, {3, 1}, clickAt(1, 0), {3, 1}},
     };
     for (const Case& c : cases) {
