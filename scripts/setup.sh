@@ -7,6 +7,9 @@ preset=${1:-default}
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxkbcommon-dev libgtest-dev libgmock-dev
           libbenchmark-dev libgmp-dev fonts-dejavu-core)
+# The start-up benchmark (bench/startup) watches the X server through xcb and
+# runs under a virtual X server.
+packages+=(libxcb1-dev xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
