@@ -10,6 +10,8 @@ preset=${1:-default}
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxkbcommon-dev libgtest-dev libgmock-dev
           libbenchmark-dev libgmp-dev fonts-dejavu-core xvfb libxtst-dev
           qt6-svg-dev help2man dpkg-dev file desktop-file-utils appstream clang-14 libclang-rt-14-dev)
+# The start-up benchmark (bench/startup) watches the X server through xcb.
+packages+=(libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -187,12 +187,7 @@ void TForm1::createControls(QWidget* client)
     StringGrid2->setFixedRows(1);
 
     Label14 = newLabel(client, 0, 0);
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setWindowTitle("Сохранить как");
+    SaveDialog1 = nullptr;  // made on first use, in N8Click
 
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
@@ -354,6 +349,16 @@ void TForm1::N8Click()
 {
     if (const auto name = saveNameOffered(state))
         m_saveName = QString::fromStdString(*name);
+    if (!SaveDialog1) {
+        // Not made with the window: its icons and its view of the file
+        // system took about half of the program's start-up.
+        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDialog1->setFileMode(QFileDialog::AnyFile);
+        SaveDialog1->setWindowTitle("Сохранить как");
+    }
     SaveDialog1->selectFile(m_saveName);
     if (SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty()) {
         m_saveName = SaveDialog1->selectedFiles().front();
