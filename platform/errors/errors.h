@@ -27,6 +27,16 @@ public:
 
 inline constexpr const char* kInternalError = "Внутренняя ошибка программы: действие прервано и не выполнено до конца.";
 
+// A rule the code relies on.  When it does not hold, that is a fault of the
+// program: std::logic_error is thrown, and the window guard and the
+// command-line programs report it as an internal error instead of going on
+// with a wrong result.
+inline void invariant(bool holds, const char* rule)
+{
+    if (!holds)
+        throw std::logic_error(std::string("invariant broken: ") + rule);
+}
+
 // The internal-error message, with the failure's own text (if any) on a
 // second line.
 inline std::string internalErrorMessage(std::string_view detail)

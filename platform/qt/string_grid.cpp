@@ -87,6 +87,22 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
     setEditable(false);
     setDefaultRowHeight(m_defaultRowHeight);
     setDefaultColWidth(m_defaultColWidth);
+
+    // The model tells of every change of size, also one made through the
+    // base class, so dropped texts are kept and come back on every path.
+    QAbstractItemModel* cells = model();
+    connect(cells, &QAbstractItemModel::columnsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+        stashCells(first, last, 0, rowCount() - 1);
+    });
+    connect(cells, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+        stashCells(0, columnCount() - 1, first, last);
+    });
+    const auto grown = [this] {
+        restoreStashedCells();
+        refreshCells();
+    };
+    connect(cells, &QAbstractItemModel::columnsInserted, this, grown);
+    connect(cells, &QAbstractItemModel::rowsInserted, this, grown);
 }
 
 QTableWidgetItem* StringGrid::ensureItem(int col, int row)
@@ -191,17 +207,16 @@ void StringGrid::setCell(int col, int row, const QString& text)
     ensureItem(col, row)->setText(text);
 }
 
-void StringGrid::stashCellsBeyond(int cols, int rows)
+void StringGrid::stashCells(int firstCol, int lastCol, int firstRow, int lastRow)
 {
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            if (c >= cols || r >= rows) {
-                const QString text = cell(c, r);
-                if (text.isEmpty())
-                    m_stash.remove({c, r});
-                else
-                    m_stash.insert({c, r}, text);
-            }
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = firstCol; c <= lastCol; ++c) {
+            const QString text = cell(c, r);
+            if (text.isEmpty())
+                m_stash.remove({c, r});
+            else
+                m_stash.insert({c, r}, text);
+        }
 }
 
 void StringGrid::restoreStashedCells()
@@ -219,20 +234,14 @@ void StringGrid::restoreStashedCells()
 
 void StringGrid::setColCount(int count)
 {
-    stashCellsBeyond(count, rowCount());
     setColumnCount(count);
-    restoreStashedCells();
     setDefaultColWidth(m_defaultColWidth);
-    refreshCells();
 }
 
 void StringGrid::setRowCount(int count)
 {
-    stashCellsBeyond(columnCount(), count);
     QTableWidget::setRowCount(count);
-    restoreStashedCells();
     setDefaultRowHeight(m_defaultRowHeight);
-    refreshCells();
 }
 
 void StringGrid::setDefaultColWidth(int pixels)

@@ -16,7 +16,9 @@ namespace platform {
 //                                     the cell already holding it.
 // A program that writes the cell being edited also updates the open editor.
 // Cells dropped by a smaller column or row count keep their texts and show
-// them again when the grid grows.
+// them again when the grid grows, whichever way the size changes: through
+// setColCount/setRowCount here or through QTableWidget's own (non-virtual)
+// setColumnCount/setRowCount called on the base class.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -60,7 +62,7 @@ private:
     void refreshCells();
     void keepCurrentOffFixedCells();
     bool pointerOnFixedCell() const;
-    void stashCellsBeyond(int cols, int rows);
+    void stashCells(int firstCol, int lastCol, int firstRow, int lastRow);
     void restoreStashedCells();
     QTableWidgetItem* ensureItem(int col, int row);
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }

@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "test_functions.h"
 
+#include <errors/errors.h>
 #include <numtext/numtext.h>
 
 namespace tabulon {
@@ -96,6 +97,7 @@ void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutco
         }
     }
 
+    platform::invariant(state.selectedForms() <= 1, "at most one form is selected");
     if (state.LagrangeMode)
         buildLagrange(state, nodes, outcome);
     else if (state.PowersMode)

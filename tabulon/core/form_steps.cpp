@@ -2,6 +2,8 @@
 // the reduce-then-normalise step of each coefficient.
 #include "forms.h"
 
+#include <errors/errors.h>
+
 namespace tabulon {
 
 bool stopOnEqualNodes(const DoubleArray& x, int n, const char* message, ComputeOutcome& outcome)
@@ -27,6 +29,10 @@ Coefficient reduceQuotient(double num, double den, QuotientPrecision precision, 
 Coefficient normaliseSigns(const Coefficient& fraction)
 {
     const KoefOutcome k = Koefficient(fraction.den, fraction.num);
+    // The text assembly and the value at a point read an absent term from
+    // its zero numerator and skip it by its zero denominator.
+    platform::invariant((k.KoefNum == 0) == (k.KoefDen == 0) && (k.KoefNum == 0) == (k.KoefAbsNum == 0),
+                        "a term with a zero value has no denominator");
     return {k.KoefNum, k.KoefDen, k.KoefAbsNum};
 }
 

@@ -10,6 +10,7 @@ namespace tabulon {
 CountOutcome confirmPointCount(WorkbenchState& state, TextGrid& nodes, const std::string& countText)
 {
     ++state.PointCountConfirmations;
+    state.PolynomialShown = false;  // a new count is new node data
     const int previous = state.PointCount;
     state.PointCount = numtext::readInt(countText);
     const int n = state.PointCount;

@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "poly_text.h"
 
+#include <errors/errors.h>
 #include <numtext/numtext.h>
 
 #include <algorithm>
@@ -95,6 +96,8 @@ PointValue pointValue(const WorkbenchState& state, const std::string& typed)
         result.resultWithdrawn = true;
         return result;
     }
+    platform::invariant(state.selectedForms() == 1 && state.PointCount >= kMinPoints && state.PointCount <= kMaxPoints,
+                        "a polynomial on the screen has its form and its node count");
     result.line = valueLine(state, result.entry);
     return result;
 }

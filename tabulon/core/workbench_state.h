@@ -57,6 +57,10 @@ struct WorkbenchState {
     int ComputeCount = 0;
     long double ErrorEstimate = 0;
 
+    // At most one form is selected (none after "по степеням х" was hidden
+    // while selected); Compute's dispatch and the value at a point rely on it.
+    int selectedForms() const { return int(LagrangeMode) + int(PowersMode) + int(NewtonMode); }
+
     // A test function is chosen (the function task after the chooser's OK):
     // its values, not the table's, are the node values.
     bool testFunctionChosen() const { return FormulaIndex >= 1 && FormulaIndex <= 5; }

@@ -2,6 +2,7 @@
 
 #include "core/compute.h"
 #include "core/messages.h"
+#include "core/node_entry.h"
 #include "core/workbench_commands.h"
 
 #include "form_fixture.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace tabulon;
 using tabulon::form_testing::FormRun;
@@ -165,6 +167,7 @@ TEST_F(ComputedWorkbench, EveryResetTakesThePolynomialOffTheScreen)
         {"task chosen", [&] { resetToTaskChoice(state); }},
         {"count refused", [&] { forgetPointCount(state); }},
         {"function chosen", [&] { clearForFunctionChoice(state, nodes); }},
+        {"count confirmed", [&] { confirmPointCount(state, nodes, "9"); }},
     };
     for (const auto& [name, reset] : resets) {
         freshCompute();
@@ -177,6 +180,17 @@ TEST_F(ComputedWorkbench, EveryResetTakesThePolynomialOffTheScreen)
     nodes.setCell(2, 0, "1");
     compute();
     EXPECT_FALSE(state.PolynomialShown);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComputedWorkbench, ABrokenRuleIsAFaultNotAResult)
+{
+    state.NewtonMode = true;  // two forms at once: no command does this
+    EXPECT_THROW(pointValue(state, "1"), std::logic_error);
+    EXPECT_THROW(compute(), std::logic_error);
 }
 
 }  // namespace

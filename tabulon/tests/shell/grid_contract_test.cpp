@@ -1,0 +1,133 @@
+// The contract of a TextGrid, run against every grid the core writes: the
+// command line's MemoryGrid and the window's grids behind GridText.  The
+// window and the command line agree only while their grids grow and shrink
+// alike, so the same cases run against each, including a window grid resized
+// through QTableWidget's own (non-virtual) setColumnCount/setRowCount, which
+// bypass StringGrid's functions of the same purpose.
+#include "grid_text.h"
+
+#include "core/text_grid.h"
+
+#include <qt/string_grid.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tabulon;
+
+namespace {
+
+struct MemoryGridMaker {
+    static std::unique_ptr<TextGrid> make(int cols, int rows) { return std::make_unique<MemoryGrid>(cols, rows); }
+};
+
+// The window's grid, sized by the workbench's own calls.
+class WindowGrid : public TextGrid {
+public:
+    WindowGrid(int cols, int rows)
+    {
+        m_grid.setColCount(cols);
+        m_grid.setRowCount(rows);
+    }
+    std::string cell(int col, int row) const override { return m_text.cell(col, row); }
+    void setCell(int col, int row, const std::string& text) override { m_text.setCell(col, row, text); }
+    int colCount() const override { return m_text.colCount(); }
+    void setColCount(int count) override { m_text.setColCount(count); }
+    int rowCount() const override { return m_text.rowCount(); }
+    void setRowCount(int count) override { m_text.setRowCount(count); }
+    int defaultColWidth() const override { return m_text.defaultColWidth(); }
+    void setDefaultColWidth(int pixels) override { m_text.setDefaultColWidth(pixels); }
+
+protected:
+    platform::StringGrid m_grid;
+    shell::GridText m_text{&m_grid};
+};
+
+// The same grid resized through the base class.
+class BaseResizedWindowGrid : public WindowGrid {
+public:
+    using WindowGrid::WindowGrid;
+    void setColCount(int count) override { static_cast<QTableWidget&>(m_grid).setColumnCount(count); }
+    void setRowCount(int count) override { static_cast<QTableWidget&>(m_grid).setRowCount(count); }
+};
+
+template <typename Grid>
+struct GridMaker {
+    static std::unique_ptr<TextGrid> make(int cols, int rows) { return std::make_unique<Grid>(cols, rows); }
+};
+
+template <typename Maker>
+class GridContract : public ::testing::Test {
+protected:
+    std::unique_ptr<TextGrid> grid = Maker::make(4, 2);
+};
+
+using Grids = ::testing::Types<MemoryGridMaker, GridMaker<WindowGrid>, GridMaker<BaseResizedWindowGrid>>;
+TYPED_TEST_SUITE(GridContract, Grids);
+
+TYPED_TEST(GridContract, CellsInsideTheSizeReadBack)
+{
+    TextGrid& g = *this->grid;
+    EXPECT_EQ(g.colCount(), 4);
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.cell(3, 1), "");
+    g.setCell(3, 1, "1,5·(10^(-7))");
+    g.setCell(0, 0, "   X");
+    EXPECT_EQ(g.cell(3, 1), "1,5·(10^(-7))");
+    EXPECT_EQ(g.cell(0, 0), "   X");
+    g.setCell(-1, 0, "x");  // no such cell: nothing happens
+    EXPECT_EQ(g.cell(-1, 0), "");
+    g.setDefaultColWidth(88);
+    EXPECT_EQ(g.defaultColWidth(), 88);
+}
+
+TYPED_TEST(GridContract, DroppedCellsComeBackWhenTheGridGrowsAgain)
+{
+    TextGrid& g = *this->grid;
+    g.setCell(3, 0, "c");
+    g.setCell(1, 1, "r");
+    g.setCell(3, 1, "both");
+
+    g.setColCount(2);
+    g.setRowCount(1);
+    EXPECT_EQ(g.colCount(), 2);
+    EXPECT_EQ(g.rowCount(), 1);
+    for (auto [col, row] : {std::pair{3, 0}, {1, 1}, {3, 1}})
+        EXPECT_EQ(g.cell(col, row), "") << col << "," << row;
+
+    g.setColCount(4);  // the columns are back, row 1 is still dropped
+    EXPECT_EQ(g.cell(3, 0), "c");
+    EXPECT_EQ(g.cell(3, 1), "");
+    g.setRowCount(2);
+    EXPECT_EQ(g.cell(1, 1), "r");
+    EXPECT_EQ(g.cell(3, 1), "both");
+}
+
+TYPED_TEST(GridContract, CellsWrittenOutsideWaitForTheGridToGrow)
+{
+    TextGrid& g = *this->grid;
+    g.setCell(6, 3, "kept");
+    g.setCell(5, 0, "emptied");
+    EXPECT_EQ(g.cell(6, 3), "");
+    g.setCell(5, 0, "");  // an empty text written outside forgets the kept one
+
+    g.setColCount(7);
+    g.setRowCount(4);
+    EXPECT_EQ(g.cell(6, 3), "kept");
+    EXPECT_EQ(g.cell(5, 0), "");
+}
+
+TYPED_TEST(GridContract, CellsEmptiedBeforeAShrinkStayEmpty)
+{
+    // The workbench empties dropped node columns so that they do not come back.
+    TextGrid& g = *this->grid;
+    g.setCell(3, 0, "x");
+    g.setCell(3, 0, "");
+    g.setColCount(3);
+    g.setCell(3, 0, "");
+    g.setColCount(4);
+    EXPECT_EQ(g.cell(3, 0), "");
+}
+
+}  // namespace
