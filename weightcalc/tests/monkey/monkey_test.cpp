@@ -1,0 +1,21 @@
+// Weightcalc under a random user: its edits, grids, buttons and help, with
+// every message answered.  Fails on a crash, a sanitizer report, a hang or
+// an exception that reaches the event loop.
+#include "calculator_window.h"
+
+#include <qt/testing/monkey.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+TEST(WeightcalcMonkey, SurvivesRandomUse)
+{
+    QApplication::setApplicationName("Weightcalc");
+    const auto settings = platform::testing::MonkeySettings::fromEnvironment(20240802, MONKEY_SUITE_ACTIONS);
+    platform::testing::Monkey monkey(settings, [] { return std::make_shared<weightcalc::TForm1>(); });
+    const platform::testing::MonkeyReport report = monkey.run();
+    std::fputs(report.summary().toUtf8().constData(), stdout);
+    EXPECT_TRUE(report.faults.isEmpty()) << report.summary().toStdString();
+    EXPECT_EQ(report.actions, settings.actions);
+}
