@@ -15,7 +15,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,11 +182,26 @@ QString describe(const QWidget* w)
     return text;
 }
 
-QString title(const QWidget* window)
+// How the log names a window: a message box by its text (its title is
+// only the program's name), other windows by their titles.  For the report,
+// quoted input is left out so that each kind of message counts once
+// ("'1e' is not a valid..." and "'x' is not..." alike).
+QString windowName(const QWidget* window, bool withInput = true)
 {
+    if (const auto* box = qobject_cast<const QMessageBox*>(window)) {
+        static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+        QString text = box->text().section(QLatin1Char('\n'), 0, 0);
+        if (!withInput)
+            text.replace(quoted, QStringLiteral("'…'"));
+        if (text.size() > 60)
+            text = text.left(60) + QStringLiteral("…");
+        return QStringLiteral("message \"%1\"").arg(text);
+    }
     const QString t = window->windowTitle();
     return t.isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : t;
 }
+
+QString title(const QWidget* window) { return windowName(window); }
 
 bool interactive(const QWidget* w)
 {
@@ -323,7 +340,7 @@ QString MonkeyReport::summary() const
                        .arg(launches);
     text += QStringLiteral("  replay: MONKEY_SEED=%1 MONKEY_ACTIONS=%2\n").arg(seed).arg(actions);
     for (auto it = windowsSeen.begin(); it != windowsSeen.end(); ++it)
-        text += QStringLiteral("  window \"%1\" opened %2 times\n").arg(it.key()).arg(it.value());
+        text += QStringLiteral("  %1: opened %2 times\n").arg(it.key()).arg(it.value());
     for (auto it = warnings.begin(); it != warnings.end(); ++it)
         text += QStringLiteral("  warning (%1x): %2\n").arg(it.value()).arg(it.key());
     for (const QString& f : faults)
@@ -496,7 +513,7 @@ void Monkey::act()
             m_modal = modal;
             m_modalSteps = 0;
             m_modalPatience = 10 + below(50);
-            ++m_report.windowsSeen[title(modal)];
+            ++m_report.windowsSeen[windowName(modal, false)];
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             answerFileDialog(dialog);
@@ -862,7 +879,9 @@ QString Monkey::randomText()
 
 void Monkey::log(const QString& action)
 {
-    const QString line = QStringLiteral("#%1 [%2] %3\n").arg(m_done).arg(m_window, action);
+    // Actions sent from inside a window's own event loop show how deep.
+    const QString depth = m_activeSteps.size() > 1 ? QStringLiteral(" (in loop %1)").arg(m_activeSteps.size()) : QString();
+    const QString line = QStringLiteral("#%1%2 [%3] %4\n").arg(m_done).arg(depth, m_window, action);
     const QByteArray bytes = line.toUtf8();
     const long n = g_context.written.load();
     auto& slot = g_context.lines[std::size_t(n % kLogLines)];
