@@ -1,5 +1,9 @@
 #include "string_grid.h"
 
+#include "message_box.h"
+
+#include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -30,6 +34,19 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
         model->setData(index, static_cast<QLineEdit*>(editor)->text(), Qt::EditRole);
+    }
+
+protected:
+    // A cell editor stays open while its window is merely inactive, as when
+    // a message box is in front of it: the box returns the focus to it and
+    // the user goes on typing where the caret was.  Any other loss of focus
+    // ends the edit as usual.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+            return false;
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
@@ -188,10 +205,14 @@ void StringGrid::setEditable(bool editable)
 void StringGrid::attachEditor(QLineEdit* editor, int col, int row)
 {
     m_editor = editor;
+    // Both events run inside the editor's own creation or key handling: a
+    // message shown by a handler waits until they have returned.
     connect(editor, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {
+        const ModalFreeScope noModalHere;
         ensureItem(col, row)->setText(text);
         emit editTextChanged(col, row, text);
     });
+    const ModalFreeScope noModalHere;
     emit editorOpened(col, row);
 }
 

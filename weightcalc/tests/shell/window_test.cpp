@@ -261,8 +261,9 @@ TEST(FocusEntry, CountsEntriesFromOutsideOnly)
         ModalWatcher modal;
         platform::showMessage(&window, "Сообщение");
     }
-    activate(&window);  // the editor closed when the focus left the window; the grid has it back
-    EXPECT_EQ(QApplication::focusWidget(), grid);
+    activate(&window);  // the cell editor stayed open behind the box and has the focus back
+    ASSERT_TRUE(grid->openEditor());
+    EXPECT_EQ(QApplication::focusWidget(), grid->openEditor());
     EXPECT_EQ(entries, 1);
     focusTo(outside);
     focusTo(grid);
