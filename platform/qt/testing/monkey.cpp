@@ -190,9 +190,10 @@ QString windowName(const QWidget* window, bool withInput = true)
 {
     if (const auto* box = qobject_cast<const QMessageBox*>(window)) {
         static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
-        QString text = box->text().section(QLatin1Char('\n'), 0, 0);
+        QString text = box->text();
         if (!withInput)
             text.replace(quoted, QStringLiteral("'…'"));
+        text = text.section(QLatin1Char('\n'), 0, 0);
         if (text.size() > 60)
             text = text.left(60) + QStringLiteral("…");
         return QStringLiteral("message \"%1\"").arg(text);
@@ -203,12 +204,20 @@ QString windowName(const QWidget* window, bool withInput = true)
 
 QString title(const QWidget* window) { return windowName(window); }
 
+// Controls a click does something to (the menu bar has its own action).
 bool interactive(const QWidget* w)
 {
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QMenuBar*>(w)
-        || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QLineEdit*>(w)
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QLineEdit*>(w)
         || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w)
         || qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+int interactiveCount(const QWidget* window)
+{
+    int count = 0;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        count += w->window() == window && w->isVisible() && w->isEnabled() && interactive(w);
+    return count;
 }
 
 // Visible top-level windows a user can act on, other than popups and tips.
@@ -512,7 +521,7 @@ void Monkey::act()
         if (modal != m_modal) {
             m_modal = modal;
             m_modalSteps = 0;
-            m_modalPatience = 10 + below(50);
+            m_modalPatience = 2 + below(std::min(40, 3 * interactiveCount(modal) + 1));
             ++m_report.windowsSeen[windowName(modal, false)];
         }
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
@@ -592,22 +601,145 @@ void Monkey::actOnWindow(QWidget* window)
     ensureActive(window);
     m_window = title(window);
     const int roll = below(100);
-    if (roll < 36)
+    if (roll < 27)
         clickWidget(window, false, Qt::LeftButton);
-    else if (roll < 40)
+    else if (roll < 30)
         clickWidget(window, true, Qt::LeftButton);
-    else if (roll < 42)
+    else if (roll < 32)
         clickWidget(window, false, Qt::RightButton);
-    else if (roll < 64)
+    else if (roll < 62)
+        enterValue(window);
+    else if (roll < 71)
         typeText(window);
-    else if (roll < 86)
+    else if (roll < 74)
+        fillForm(window);
+    else if (roll < 91)
         pressKey(window);
     else if (roll < 93)
-        clickMenuBar(window);
-    else if (roll < 97)
+        clickMenuBar(window);  // menu commands change the task: a few, as a user does
+    else if (roll < 96)
         clickRandomPoint(window);
     else
         closeSomeWindow(window);
+}
+
+// A place a user types a value into: an edit, or an editable cell.
+struct MonkeyField {
+    QPointer<QWidget> surface;  // an open cell editor may go while others are filled
+    QRect rect;  // in the surface's coordinates
+    bool lineEdit;
+};
+
+namespace {
+
+using Field = MonkeyField;
+
+// The fields of a window in reading order, top to bottom, left to right.
+QList<Field> fieldsOf(QWidget* window)
+{
+    QList<Field> fields;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            const QRegion region = edit->visibleRegion();
+            if (!edit->isReadOnly() && !region.isEmpty())
+                fields << Field{edit, region.boundingRect(), true};
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w);
+                   view && view->model() && view->editTriggers() != QAbstractItemView::NoEditTriggers) {
+            const QRect area = view->viewport()->visibleRegion().boundingRect();
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(); ++row)
+                for (int col = 0; col < model->columnCount(); ++col) {
+                    const QModelIndex index = model->index(row, col);
+                    const QRect cell = view->visualRect(index).intersected(area);
+                    if ((model->flags(index) & Qt::ItemIsEditable) && cell.width() > 0 && cell.height() > 0)
+                        fields << Field{view->viewport(), cell, false};
+                }
+        }
+    }
+    const auto origin = [window](const Field& f) { return f.surface->mapTo(window, f.rect.topLeft()); };
+    std::stable_sort(fields.begin(), fields.end(), [&](const Field& a, const Field& b) {
+        const QPoint pa = origin(a);
+        const QPoint pb = origin(b);
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return fields;
+}
+
+}  // namespace
+
+// A field as a user fills it: click it, perhaps select what is there
+// (Ctrl+A), type, then Tab, Enter or nothing.  Returns false when the window
+// went, or a popup or another modal window is still open.
+bool Monkey::enterInto(QWidget* window, const MonkeyField& field, const QString& text, bool replace, int endRoll)
+{
+    // A message that came and went meanwhile (answered by the actions sent
+    // from inside its loop) does not stop the user, who goes on typing.
+    QWidget* const modal = QApplication::activeModalWidget();
+    const QPointer<QWidget> target(window);
+    const QString label = m_window;
+    const auto interrupted = [&] {
+        m_window = label;
+        return !target || !target->isVisible() || QApplication::activeModalWidget() != modal
+            || QApplication::activePopupWidget();
+    };
+    if (!field.surface)
+        return false;
+    clickAt(window, field.surface,
+            field.rect.topLeft() + QPoint(below(field.rect.width()), below(field.rect.height())), Qt::LeftButton,
+            false);
+    if (interrupted())
+        return false;
+    if (replace) {
+        log(QStringLiteral("key Ctrl+A"));
+        QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        if (interrupted())
+            return false;
+    }
+    typeInto(window, text);
+    if (interrupted())
+        return false;
+    if (endRoll < 75) {
+        const bool tab = endRoll < 45;
+        log(tab ? QStringLiteral("key Tab") : QStringLiteral("key Enter"));
+        QTest::keyClick(window->windowHandle(), tab ? Qt::Key_Tab : Qt::Key_Return);
+    }
+    return !interrupted();
+}
+
+void Monkey::enterValue(QWidget* window)
+{
+    const QList<Field> fields = fieldsOf(window);
+    if (fields.isEmpty()) {
+        typeText(window);
+        return;
+    }
+    const Field& field = fields[below(int(fields.size()))];
+    enterInto(window, field, valueText(), chance(field.lineEdit ? 0.6 : 0.3), below(100));
+}
+
+// A user filling in a whole form (a node table, the calculator's fields)
+// with plain numbers, field after field, before pressing its button.
+void Monkey::fillForm(QWidget* window)
+{
+    const QList<Field> fields = fieldsOf(window);
+    if (fields.isEmpty()) {
+        typeText(window);
+        return;
+    }
+    log(QStringLiteral("fill the %1 fields").arg(fields.size()));
+    const QPointer<QWidget> target(window);
+    for (const Field& field : fields) {
+        // A field may have gone with the step before (a count that changed
+        // the table); those left are still in the list as they were.
+        if (!target || !field.surface || !field.surface->isVisible())
+            return;
+        if (chance(0.2))
+            continue;  // left as it is
+        if (!enterInto(window, field, chance(0.9) ? plainNumber() : valueText(), true, 0))
+            return;
+    }
 }
 
 void Monkey::actOnPopup(QWidget* popup)
@@ -616,15 +748,29 @@ void Monkey::actOnPopup(QWidget* popup)
     QWindow* handle = popup->windowHandle();
     if (!handle)
         return;
+    auto* menu = qobject_cast<QMenu*>(popup);
+    const auto rare = [&](const QAction* a) {
+        return a && m_settings.rareCommands.contains(a->text()) && !chance(0.1);
+    };
     const int roll = below(100);
-    if (auto* menu = qobject_cast<QMenu*>(popup); menu && roll < 70) {
+    if (menu && roll < 70) {
+        // Mostly an item that does something; now and then a disabled one.
         QList<QAction*> items;
+        QList<QAction*> enabled;
         for (QAction* a : menu->actions())
-            if (a->isVisible() && !a->isSeparator())
+            if (a->isVisible() && !a->isSeparator()) {
                 items << a;
-        if (!items.isEmpty()) {
-            QAction* item = items[below(int(items.size()))];
-            const QRect r = menu->actionGeometry(item);
+                if (a->isEnabled())
+                    enabled << a;
+            }
+        const QList<QAction*>& from = !enabled.isEmpty() && chance(0.85) ? enabled : items;
+        if (!from.isEmpty()) {
+            QAction* item = from[below(int(from.size()))];
+            if (rare(item))
+                item = from[below(int(from.size()))];
+            if (rare(item))
+                item = nullptr;
+            const QRect r = item ? menu->actionGeometry(item) : QRect();
             if (r.isValid()) {
                 clickAt(popup, popup, r.topLeft() + QPoint(below(r.width()), below(r.height())), Qt::LeftButton,
                         false);
@@ -633,9 +779,11 @@ void Monkey::actOnPopup(QWidget* popup)
         }
     }
     if (roll < 90) {
-        const KeyChoice& k = pickKey(kMenuKeys, below(totalWeight(kMenuKeys)));
-        log(QStringLiteral("key %1").arg(QLatin1String(k.name)));
-        QTest::keyClick(handle, k.key, k.modifiers);
+        const KeyChoice* k = &pickKey(kMenuKeys, below(totalWeight(kMenuKeys)));
+        if (k->key == Qt::Key_Return && menu && rare(menu->activeAction()))
+            k = &kMenuKeys[std::size(kMenuKeys) - 1];  // Escape
+        log(QStringLiteral("key %1").arg(QLatin1String(k->name)));
+        QTest::keyClick(handle, k->key, k->modifiers);
         return;
     }
     // A click beside the popup closes it.
@@ -666,18 +814,9 @@ void Monkey::clickWidget(QWidget* window, bool doubleClick, Qt::MouseButton butt
         return;
     }
     QWidget* w = candidates[below(int(candidates.size()))];
+    if (isRare(w))
+        w = candidates[below(int(candidates.size()))];
 
-    if (auto* bar = qobject_cast<QMenuBar*>(w)) {
-        QList<QAction*> menus;
-        for (QAction* a : bar->actions())
-            if (a->isVisible())
-                menus << a;
-        if (!menus.isEmpty()) {
-            const QRect r = bar->actionGeometry(menus[below(int(menus.size()))]);
-            clickAt(window, bar, r.topLeft() + QPoint(below(r.width()), below(r.height())), button, doubleClick);
-            return;
-        }
-    }
     if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
         QWidget* viewport = view->viewport();
         const QRect area = viewport->visibleRegion().boundingRect();
@@ -735,6 +874,12 @@ void Monkey::clickAt(QWidget* window, QWidget* widget, QPoint local, Qt::MouseBu
         QTest::mouseClick(handle, button, {}, at);
 }
 
+bool Monkey::isRare(const QWidget* w)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    return button && m_settings.rareCommands.contains(button->text()) && !chance(0.1);
+}
+
 void Monkey::clickRandomPoint(QWidget* window)
 {
     if (window->width() <= 0 || window->height() <= 0)
@@ -759,16 +904,21 @@ void Monkey::clickMenuBar(QWidget* window)
     clickAt(window, bar, r.center(), Qt::LeftButton, false);
 }
 
-void Monkey::typeText(QWidget* window)
+void Monkey::typeText(QWidget* window, double numberShare) { typeInto(window, randomText(numberShare)); }
+
+void Monkey::typeInto(QWidget* window, const QString& text)
 {
     QWindow* handle = window->windowHandle();
     if (!handle)
         return;
-    const QString text = randomText();
     QWidget* focus = window->focusWidget();
     log(QStringLiteral("type '%1' into %2").arg(text, focus ? describe(focus) : QStringLiteral("the window")));
     const QPointer<QWindow> target(handle);
+    const QString label = m_window;
     for (const QChar c : text) {
+        // A message shown by a key is answered from inside its own loop;
+        // then the typing goes on, as a user finishes a number.
+        m_window = label;
         if (!target)
             return;
         const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
@@ -800,7 +950,7 @@ void Monkey::closeSomeWindow(QWidget* window)
         QWidget* w = others[below(int(others.size()))];
         log(QStringLiteral("close box of \"%1\"").arg(title(w)));
         w->close();
-    } else if (chance(0.04)) {
+    } else if (chance(0.01)) {
         // Now and then the user quits and starts the program again.
         log(QStringLiteral("close box of the main window"));
         window->close();
@@ -837,7 +987,10 @@ bool Monkey::chance(double p) { return std::bernoulli_distribution(p)(m_random);
 QString Monkey::numberLikeText()
 {
     QString t;
-    if (chance(0.3))
+    // Small whole numbers fit counts and choices (2..50 nodes, 1..5 functions).
+    if (chance(0.25))
+        return QString::number(below(10));
+    if (chance(0.1))
         return QString::number(below(60));
     if (chance(0.25))
         t += QLatin1Char('-');
@@ -861,9 +1014,27 @@ QString Monkey::numberLikeText()
     return t;
 }
 
-QString Monkey::randomText()
+QString Monkey::valueText()
 {
-    if (chance(0.6))
+    if (!m_settings.typicalTexts.isEmpty() && chance(0.3))
+        return m_settings.typicalTexts[below(int(m_settings.typicalTexts.size()))];
+    return randomText(0.85);
+}
+
+QString Monkey::plainNumber()
+{
+    if (!m_settings.typicalTexts.isEmpty() && chance(0.7))
+        return m_settings.typicalTexts[below(int(m_settings.typicalTexts.size()))];
+    QString t = chance(0.2) ? QStringLiteral("-") : QString();
+    t += QString::number(below(chance(0.5) ? 10 : 100));
+    if (chance(0.5))
+        t += QLatin1Char(',') + QString::number(1 + below(99));
+    return t;
+}
+
+QString Monkey::randomText(double numberShare)
+{
+    if (chance(numberShare))
         return numberLikeText();
     QString t;
     const int length = 1 + below(6);

@@ -30,6 +30,8 @@ class QWindow;
 
 namespace platform::testing {
 
+struct MonkeyField;
+
 struct MonkeySettings {
     std::uint64_t seed = 1;
     long actions = 1000;
@@ -40,6 +42,12 @@ struct MonkeySettings {
     // The only folder a save dialog may write into; a temporary folder when
     // empty.
     QString scratchDir;
+    // Menu items and buttons (by their texts) chosen only one time in ten:
+    // the program's exit, or a button that empties what the actions built up.
+    QStringList rareCommands;
+    // Values a user of the program often types (a plain interval such as 0
+    // and 1, a step of 0,1); some of the values typed into fields are these.
+    QStringList typicalTexts;
     // Called on the watchdog's thread when the program hangs; by default the
     // stuck thread's stack is printed and the process aborts.
     std::function<void()> onHang;
@@ -107,12 +115,19 @@ private:
     void clickWidget(QWidget* window, bool doubleClick, Qt::MouseButton button);
     void clickAt(QWidget* window, QWidget* widget, QPoint local, Qt::MouseButton button, bool doubleClick);
     void clickRandomPoint(QWidget* window);
+    bool isRare(const QWidget* w);
     void clickMenuBar(QWidget* window);
-    void typeText(QWidget* window);
+    void typeText(QWidget* window, double numberShare = 0.6);
+    void typeInto(QWidget* window, const QString& text);
+    void enterValue(QWidget* window);
+    void fillForm(QWidget* window);
+    bool enterInto(QWidget* window, const MonkeyField& field, const QString& text, bool replace, int endRoll);
     void pressKey(QWidget* window);
     void closeSomeWindow(QWidget* window);
 
-    QString randomText();
+    QString randomText(double numberShare = 0.6);
+    QString plainNumber();
+    QString valueText();
     QString numberLikeText();
     int below(int n);
     bool chance(double p);

@@ -12,7 +12,11 @@
 TEST(TabulonMonkey, SurvivesRandomUse)
 {
     QApplication::setApplicationName("Tabulon");
-    const auto settings = platform::testing::MonkeySettings::fromEnvironment(20240801, MONKEY_SUITE_ACTIONS);
+    auto settings = platform::testing::MonkeySettings::fromEnvironment(20240801, MONKEY_SUITE_ACTIONS);
+    settings.rareCommands = QStringList{"Выход", "Очистить таблицу"};
+    // Small counts and nodes on a uniform grid now and then, so that forms,
+    // difference tables and the error estimate get computed and used.
+    settings.typicalTexts = QStringList{"0", "1", "2", "3", "4", "5", "-1", "0,5", "1,5", "2,5", "10"};
     platform::testing::Monkey monkey(settings, [] {
         auto windows = std::make_shared<tabulon::shell::Windows>();
         return std::shared_ptr<QWidget>(windows, &windows->Form1);
