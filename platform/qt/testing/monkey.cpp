@@ -320,11 +320,13 @@ int totalWeight(const KeyChoice (&keys)[N])
 
 // ---- settings and report ----
 
-MonkeySettings MonkeySettings::fromEnvironment(std::uint64_t defaultSeed, long defaultActions)
+MonkeySettings MonkeySettings::fromEnvironment(std::uint64_t defaultSeed, long defaultActions,
+                                               int defaultHangSeconds)
 {
     MonkeySettings s;
     s.seed = defaultSeed;
     s.actions = defaultActions;
+    s.hangSeconds = defaultHangSeconds;
     if (const char* a = std::getenv("MONKEY_ACTIONS"); a && *a)
         s.actions = std::strtol(a, nullptr, 10);
     if (const char* seed = std::getenv("MONKEY_SEED"); seed && *seed) {

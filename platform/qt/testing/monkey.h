@@ -54,7 +54,8 @@ struct MonkeySettings {
 
     // The defaults, overridden by MONKEY_ACTIONS, MONKEY_SEED (a number, or
     // "random" for a fresh one), MONKEY_HANG_SECONDS and MONKEY_VERBOSE.
-    static MonkeySettings fromEnvironment(std::uint64_t defaultSeed, long defaultActions);
+    static MonkeySettings fromEnvironment(std::uint64_t defaultSeed, long defaultActions,
+                                          int defaultHangSeconds = 10);
 };
 
 struct MonkeyReport {

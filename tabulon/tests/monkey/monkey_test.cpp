@@ -12,7 +12,8 @@
 TEST(TabulonMonkey, SurvivesRandomUse)
 {
     QApplication::setApplicationName("Tabulon");
-    auto settings = platform::testing::MonkeySettings::fromEnvironment(20240801, MONKEY_SUITE_ACTIONS);
+    auto settings = platform::testing::MonkeySettings::fromEnvironment(
+        20240801, MONKEY_SUITE_ACTIONS, MONKEY_SUITE_HANG_SECONDS);
     settings.rareCommands = QStringList{"Выход", "Очистить таблицу"};
     // Small counts and nodes on a uniform grid now and then, so that forms,
     // difference tables and the error estimate get computed and used.

@@ -12,7 +12,8 @@
 TEST(WeightcalcMonkey, SurvivesRandomUse)
 {
     QApplication::setApplicationName("Weightcalc");
-    auto settings = platform::testing::MonkeySettings::fromEnvironment(20240802, MONKEY_SUITE_ACTIONS);
+    auto settings = platform::testing::MonkeySettings::fromEnvironment(
+        20240802, MONKEY_SUITE_ACTIONS, MONKEY_SUITE_HANG_SECONDS);
     // Intervals, steps and points that fit together now and then, so that
     // weights get computed and values typed under them.
     settings.typicalTexts = QStringList{"0", "1", "2", "3", "5", "10", "0,5", "0,25", "0,1", "1,5", "-1"};
