@@ -413,8 +413,7 @@ MonkeyReport Monkey::run()
         std::signal(sig, onFatalSignal);
 #endif
 
-    QElapsedTimer clock;
-    clock.start();
+    m_clock.start();
     g_lastBeatMs = nowMs();
     {
         Watchdog watchdog(m_settings.hangSeconds, m_settings.onHang);
@@ -442,7 +441,7 @@ MonkeyReport Monkey::run()
     QDir::setCurrent(oldCurrent);
 
     m_report.actions = m_done;
-    m_report.seconds = clock.elapsed() / 1000.0;
+    m_report.seconds = m_clock.elapsed() / 1000.0;
     return m_report;
 }
 
@@ -471,6 +470,8 @@ void Monkey::step()
         m_phase = Phase::WindingDown;
     if (m_phase == Phase::Running) {
         ++m_done;
+        if (m_done % 10000 == 0)
+            std::fprintf(stderr, "monkey: %ld actions, %.0f s\n", m_done, m_clock.elapsed() / 1000.0);
         // Now and then the user pauses, and timers (the caret's blinking) run.
         scheduleStep(chance(0.01) ? 10 + below(90) : 0);
         act();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -152,6 +153,7 @@ private:
     int m_modalSteps = 0;
     int m_modalPatience = 0;
     QString m_window;  // title of the window acted on, for the log
+    QElapsedTimer m_clock;
     MonkeyReport m_report;
 };
 
