@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
+# xvfb and libxtst-dev: the window tests also run on a virtual X display,
+# with input sent through the X server.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxkbcommon-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libgmp-dev fonts-dejavu-core)
+          libbenchmark-dev libgmp-dev fonts-dejavu-core xvfb libxtst-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,6 +2,8 @@
 
 #include "message_box.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -43,9 +45,23 @@ protected:
     // ends the edit as usual.
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
-            return false;
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason)
+                return false;
+            // A click on a fixed cell changes nothing, so it does not end the
+            // edit either: the editor takes the focus back once the click is
+            // over.
+            if (reason == Qt::MouseFocusReason && QApplication::focusWidget() == m_grid && m_grid->pointerOnFixedCell()) {
+                QMetaObject::invokeMethod(
+                    object, [editor = QPointer<QWidget>(static_cast<QWidget*>(object))] {
+                        if (editor)
+                            editor->setFocus(Qt::OtherFocusReason);
+                    },
+                    Qt::QueuedConnection);
+                return false;
+            }
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -79,17 +95,25 @@ QTableWidgetItem* StringGrid::ensureItem(int col, int row)
         it = new QTableWidgetItem;
         setItem(row, col, it);
     }
-    Qt::ItemFlags flags = Qt::ItemIsEnabled;
-    if (!isFixed(col, row)) {
-        flags |= Qt::ItemIsSelectable;
+    // Fixed cells are disabled items: the view's own cursor movement (Tab,
+    // arrows, Home, End, the first cell on entry) passes over them and a
+    // click on them changes nothing.  They keep the button face and its
+    // text colour rather than a disabled look.
+    const bool fixed = isFixed(col, row);
+    Qt::ItemFlags flags = Qt::NoItemFlags;
+    if (!fixed) {
+        flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (m_editable)
             flags |= Qt::ItemIsEditable;
     }
     if (it->flags() != flags)
         it->setFlags(flags);
-    const QBrush background = isFixed(col, row) ? palette().button() : QBrush();
+    const QBrush background = fixed ? palette().button() : QBrush();
     if (it->background() != background)
         it->setBackground(background);
+    const QBrush foreground = fixed ? palette().buttonText() : QBrush();
+    if (it->foreground() != foreground)
+        it->setForeground(foreground);
     return it;
 }
 
@@ -98,6 +122,26 @@ void StringGrid::refreshCells()
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             ensureItem(c, r);
+    keepCurrentOffFixedCells();
+}
+
+// The grid always has a current cell, the first one after the fixed cells
+// until the user moves it, so typing into a grid that has just taken the
+// focus (by a click on its headings, say) goes into a cell.  It is current
+// without being selected: nothing shows until the grid has the focus.
+void StringGrid::keepCurrentOffFixedCells()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && !isFixed(current.column(), current.row()))
+        return;
+    if (m_fixedCols < columnCount() && m_fixedRows < rowCount())
+        selectionModel()->setCurrentIndex(model()->index(m_fixedRows, m_fixedCols), QItemSelectionModel::NoUpdate);
+}
+
+bool StringGrid::pointerOnFixedCell() const
+{
+    const QModelIndex index = indexAt(viewport()->mapFromGlobal(QCursor::pos()));
+    return index.isValid() && isFixed(index.column(), index.row());
 }
 
 QString StringGrid::cell(int col, int row) const

@@ -51,6 +51,8 @@ private:
     friend class StringGridDelegate;
     void attachEditor(QLineEdit* editor, int col, int row);
     void refreshCells();
+    void keepCurrentOffFixedCells();
+    bool pointerOnFixedCell() const;
     void stashCellsBeyond(int cols, int rows);
     void restoreStashedCells();
     QTableWidgetItem* ensureItem(int col, int row);

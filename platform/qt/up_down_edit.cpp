@@ -1,5 +1,7 @@
 #include "up_down_edit.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -21,6 +23,7 @@ UpDownEdit::UpDownEdit(int minimum, int maximum, int position, QWidget* parent)
     m_up->setAutoRepeat(true);
     m_down->setAutoRepeat(true);
     setFocusProxy(m_edit);
+    m_edit->installEventFilter(this);
     connect(m_up, &QToolButton::clicked, this, [this] { stepUp(); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepDown(); });
 }
@@ -42,6 +45,32 @@ void UpDownEdit::step(int delta)
         m_position = m_maximum;
     m_edit->setText(QString::number(m_position));
     emit arrowClicked();
+}
+
+bool UpDownEdit::event(QEvent* event)
+{
+    // A modal window opened while an arrow is held (by a handler of the
+    // arrow's own repeated clicks) takes the mouse, and the arrow would never
+    // see its release: it would go on stepping, and opening that window
+    // again, behind it.  The arrows let go instead.
+    if (event->type() == QEvent::WindowBlocked) {
+        m_up->setDown(false);
+        m_down->setDown(false);
+    }
+    return QWidget::event(event);
+}
+
+bool UpDownEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            step(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UpDownEdit::resizeEvent(QResizeEvent*)

@@ -11,7 +11,8 @@ namespace platform {
 // the edit through [minimum, maximum], wrapping around at both ends; the
 // user may still type any text into the edit.  An arrow starts from the
 // number in the edit when it is a whole number in range, otherwise from the
-// last position the arrows set.
+// last position the arrows set.  The Up and Down keys in the edit press the
+// arrows.
 class UpDownEdit : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ signals:
     void arrowClicked();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "qt/up_down_edit.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace platform;
 using namespace platform::testing;
@@ -56,6 +59,107 @@ TEST(StringGrid, ReportsEditorOpeningAndEveryEditedText)
     EXPECT_EQ(grid->openEditor()->text(), "2,5");
 }
 
+// Fixed cells are headings: the cursor never stops on them, whatever moves
+// it, and a click on them changes nothing.
+TEST(StringGrid, CursorAndClicksPassOverFixedCells)
+{
+    struct Case {
+        const char* what;
+        int fixedCols, fixedRows;  // on a grid of 5 columns and 2 rows
+        QPoint from;               // (col, row)
+        std::function<void(StringGrid*)> act;
+        QPoint to;
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        return [=](StringGrid* g) { QTest::keyClick(g, k, m); };
+    };
+    const auto clickAt = [](int col, int row) {
+        return [=](StringGrid* g) {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, col)).center());
+        };
+    };
+    const Case cases[] = {
+        {"Tab after the last node", 1, 0, {4, 0}, key(Qt::Key_Tab), {1, 1}},
+        {"Shift+Tab before the first value", 1, 0, {1, 1}, key(Qt::Key_Backtab, Qt::ShiftModifier), {4, 0}},
+        {"Left at the first node", 1, 0, {1, 0}, key(Qt::Key_Left), {1, 0}},
+        {"Home", 1, 0, {3, 1}, key(Qt::Key_Home), {1, 1}},
+        {"click on the heading column", 1, 0, {2, 0}, clickAt(0, 1), {2, 0}},
+        {"Up at the first value row", 0, 1, {2, 1}, key(Qt::Key_Up), {2, 1}},
+        {"Shift+Tab after the first value cell", 0, 1, {1, 1}, key(Qt::Key_Backtab, Qt::ShiftModifier), {0, 1}},
+        {"Home", 0, 1, {3, 1}, key(Qt::Key_Home), {0, 1}},
+        {"click on the heading row", 0, 1, {3, 1}, clickAt(1, 0), {3, 1}},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        auto* grid = new StringGrid(&window);
+        grid->setGeometry(0, 0, 400, 60);
+        grid->setColCount(5);
+        grid->setRowCount(2);
+        grid->setFixedCols(c.fixedCols);
+        grid->setFixedRows(c.fixedRows);
+        grid->setEditable(true);
+        activate(&window);
+        grid->setFocus();
+        grid->setCurrentCell(c.from.y(), c.from.x());
+        c.act(grid);
+        QApplication::processEvents();
+        EXPECT_EQ(QPoint(grid->currentColumn(), grid->currentRow()), c.to) << c.what << " now " << grid->currentColumn() << "," << grid->currentRow();
+        EXPECT_EQ(grid->selectedItems().size(), 1) << c.what;
+    }
+}
+
+// Typing goes on from the last node into the first value: Tab ends one
+// edit and opens the next, so no typed character is lost.
+TEST(StringGrid, TabFromAnEditOpensTheNextCell)
+{
+    QWidget window;
+    auto* grid = new StringGrid(&window);
+    grid->setGeometry(0, 0, 400, 60);
+    grid->setColCount(3);
+    grid->setRowCount(2);
+    grid->setFixedCols(1);
+    grid->setEditable(true);
+    activate(&window);
+    grid->setFocus();
+    grid->setCurrentCell(0, 2);
+    typeText(grid, "7");
+    ASSERT_TRUE(grid->openEditor());
+    QTest::keyClick(grid->openEditor(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->openEditor());
+    typeText(grid->openEditor(), "8");
+    EXPECT_EQ(grid->cell(2, 0), "7");
+    EXPECT_EQ(grid->cell(1, 1), "8");
+    EXPECT_EQ(grid->cell(0, 1), "");
+}
+
+// A click on a heading while a cell is being edited does not end the edit:
+// the user types on in the same cell.
+TEST(StringGrid, ClickOnAHeadingWhileEditingKeepsTheEdit)
+{
+    QWidget window;
+    auto* grid = new StringGrid(&window);
+    grid->setGeometry(0, 0, 400, 60);
+    grid->setColCount(3);
+    grid->setRowCount(2);
+    grid->setFixedCols(1);
+    grid->setEditable(true);
+    activate(&window);
+    grid->setFocus();
+    grid->setCurrentCell(0, 2);
+    typeText(grid, "4");
+    ASSERT_TRUE(grid->openEditor());
+    const QPoint heading = grid->visualRect(grid->model()->index(1, 0)).center();
+    QCursor::setPos(grid->viewport()->mapToGlobal(heading));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, heading);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->openEditor());
+    EXPECT_EQ(QApplication::focusWidget(), grid->openEditor());
+    typeText(QApplication::focusWidget(), "2");
+    EXPECT_EQ(grid->cell(2, 0), "42");
+    EXPECT_EQ(grid->currentColumn(), 2);
+}
+
 TEST(StringGrid, DefaultWidthAppliesToEveryColumn)
 {
     StringGrid grid;
@@ -85,6 +189,46 @@ TEST(UpDownEdit, ArrowsWrapAndStartFromTypedNumber)
     EXPECT_EQ(arrows, 3);
 }
 
+TEST(UpDownEdit, UpAndDownKeysInTheEditPressTheArrows)
+{
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        const char* shown;
+    };
+    for (const Case c : {Case{"7", Qt::Key_Up, "8"}, Case{"50", Qt::Key_Up, "2"}, Case{"2", Qt::Key_Down, "50"},
+                         Case{"x", Qt::Key_Down, "49"}}) {  // after "x", from the last position, 50
+        UpDownEdit updown(2, 50, 50);
+        int arrows = 0;
+        QObject::connect(&updown, &UpDownEdit::arrowClicked, [&] { ++arrows; });
+        updown.setText(c.typed);
+        QTest::keyClick(updown.edit(), c.key);
+        EXPECT_EQ(updown.text(), c.shown) << c.typed;
+        EXPECT_EQ(arrows, 1) << c.typed;
+    }
+}
+
+// A handler of the arrow's repeated clicks opens a message while the arrow
+// is held: the box takes the mouse, so the arrow must let go rather than go
+// on stepping (and opening boxes) behind it.
+TEST(UpDownEdit, HeldArrowLetsGoWhenAModalWindowOpens)
+{
+    QWidget window;
+    auto* updown = new UpDownEdit(1, 5, 1, &window);
+    updown->setGeometry(0, 0, 80, 22);
+    activate(&window);
+    int clicks = 0;
+    QObject::connect(updown, &UpDownEdit::arrowClicked, [&] {
+        if (++clicks == 1)
+            showMessage(&window, "Сообщение");
+    });
+    ModalWatcher watcher;
+    QTest::mousePress(updown->upButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher.count() == 1 && !QApplication::activeModalWidget(); }));
+    EXPECT_FALSE(updown->upButton()->isDown());
+    QTest::mouseRelease(updown->upButton(), Qt::LeftButton);
+}
+
 TEST(FocusEdit, LeaveRunsOnceEvenWhenTheHandlerShowsAMessage)
 {
     QWidget window;
@@ -105,6 +249,37 @@ TEST(FocusEdit, LeaveRunsOnceEvenWhenTheHandlerShowsAMessage)
     QTest::qWait(100);
     EXPECT_EQ(leaves, 1);
     EXPECT_EQ(watcher.texts(), QStringList{"Сообщение"});
+}
+
+// A click on a button leaves an edit whose check shows a message; the user
+// lets the mouse button go over the message.  The click's press reaches the
+// button only after the check: it must not leave the button held down.
+TEST(FocusEdit, MessageOfTheLeaveCheckEndsTheClickThatLeft)
+{
+    QWidget window;
+    auto* edit = new FocusEdit(&window);
+    auto* button = new QPushButton("Вычислить", &window);
+    button->setGeometry(0, 40, 100, 25);
+    activate(&window);
+    edit->setFocus();
+    QApplication::processEvents();
+    QObject::connect(edit, &FocusEdit::focusLeft, [&] { showMessage(&window, "Сообщение"); });
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    ModalWatcher watcher;
+    watcher.setInspector([](QWidget* box) { QTest::mouseRelease(box, Qt::LeftButton); });
+    QTest::mousePress(button, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(watcher.count(), 1);
+    EXPECT_FALSE(button->isDown());
+    EXPECT_EQ(clicks, 0);
+
+    // Without a message the click goes through.
+    edit->setFocus();
+    QApplication::processEvents();
+    QObject::disconnect(edit, &FocusEdit::focusLeft, nullptr, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(ErrorGuard, ShowsTheConversionErrorAndStopsTheHandler)

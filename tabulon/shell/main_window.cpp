@@ -80,8 +80,9 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(client);
     createControls(client);
     // The count panel lies over the form choice and "Вычислить"; it must stay
-    // usable when it is opened again after a Compute.
+    // usable, and opaque, when it is opened again after a Compute.
     Panel1->raise();
+    Panel1->setAutoFillBackground(true);
     createMenus();
     platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     FormCreate();

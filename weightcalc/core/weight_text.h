@@ -1,6 +1,7 @@
 // Weight texts of the weights grid (Okruglenie): each weight's general number
 // text, a plain decimal cut to 8 digits after the comma (never rounded), and
-// the one column width that fits the widest integer part.
+// the one column width that fits the widest integer part, or the longest
+// text with a power of ten when that is wider.
 #pragma once
 
 #include "lagrange_weights.h"

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -319,6 +320,27 @@ TEST_F(Workbench, CountArrowsWrapAroundTheRange)
     EXPECT_EQ(f.Edit1->text(), "2");
     QTest::mouseClick(f.UpDown1->downButton(), Qt::LeftButton);
     EXPECT_EQ(f.Edit1->text(), "50");
+}
+
+// Opened again after a Compute, the count panel lies over the form choice
+// and "Вычислить"; it must look exactly as over the empty window.
+TEST_F(Workbench, CountPanelHidesWhatLiesBeneathIt)
+{
+    const auto panelPicture = [&] {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        return f.centralWidget()->grab(f.Panel1->geometry()).toImage();
+    };
+    menu(f.N9);
+    const QImage overEmptyWindow = panelPicture();
+    confirmCount("3");
+    typeRow(0, {"1", "2", "3"});
+    typeRow(1, {"1", "4", "9"});
+    compute();
+    ASSERT_TRUE(f.Button3->isVisible() && f.RadioGroup1->isVisible());
+    menu(f.N2);
+    replaceText(f.Edit1, "4");
+    EXPECT_TRUE(panelPicture() == overEmptyWindow);
 }
 
 TEST_F(Workbench, ShrinkingTheCountEmptiesTheDroppedColumns)

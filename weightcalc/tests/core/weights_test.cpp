@@ -74,17 +74,35 @@ INSTANTIATE_TEST_SUITE_P(
                    {"-0,00769042", "0,05554199", "-0,19995117", "0,99975585", "0,16662597", "-0,01428222"}, 88}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WeightText, ExponentTextsKeepTheirDigitsAndShowThePowerOfTen)
+// A text with a power of ten keeps all its digits and is never cut by its
+// column: the columns widen to the longest such text (8 pixels a character,
+// as the width rule counts), unless the rule is wider already.
+TEST(WeightText, ExponentTextsKeepTheirDigitsAndFitTheirColumns)
 {
-    WeightArray w{};
-    w[0] = 0.99999849999L;
-    w[1] = 1.5e-7L;
-    w[2] = -2.25e-6L;
-    w[3] = 1.234567890123456789e16L;
-    const WeightRow row = Okruglenie(w, 3);
-    EXPECT_EQ(row.texts, (std::vector<std::string>{"0,99999849", "1,5·(10^(-7))", "-2,25·(10^(-6))",
-                                                   "1,23456789012346·(10^16)"}));
-    EXPECT_EQ(row.defaultColWidth, (3 + 8) * 8);  // "-2,25E-6": the comma at 3
+    struct Case {
+        const char* what;
+        std::vector<long double> weights;
+        std::vector<std::string> texts;
+        int width;
+    };
+    const Case cases[] = {
+        {"near a node",
+         {0.99999849999L, 1.5e-7L, -2.25e-6L, 1.234567890123456789e16L},
+         {"0,99999849", "1,5·(10^(-7))", "-2,25·(10^(-6))", "1,23456789012346·(10^16)"},
+         24 * 8},
+        {"a weight that read as about -10 when cut",
+         {1.0000000999999266L, -9.99999266695582e-8L},
+         {"1,00000009", "-9,99999266695582·(10^(-8))"},
+         27 * 8},
+        {"the rule wider than the power of ten", {-1234.5L, 1.5e-7L}, {"-1234,5", "1,5·(10^(-7))"}, (6 + 8) * 8},
+    };
+    for (const Case& c : cases) {
+        WeightArray w{};
+        std::copy(c.weights.begin(), c.weights.end(), w.begin());
+        const WeightRow row = Okruglenie(w, static_cast<int>(c.weights.size()) - 1);
+        EXPECT_EQ(row.texts, c.texts) << c.what;
+        EXPECT_EQ(row.defaultColWidth, c.width) << c.what;
+    }
 }
 
 TEST(WeightText, WidthFollowsTheWidestIntegerPart)

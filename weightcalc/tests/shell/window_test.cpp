@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -234,6 +235,28 @@ TEST_F(Window, HelpShowsTheManualBesideTheProgram)
     EXPECT_EQ(form->helpWindow()->shownFile(), TForm2::pagePath());
     EXPECT_TRUE(page.contains("Вычислить значение ИМЛ")) << page.toStdString();
     EXPECT_FALSE(form->helpWindow()->isVisible());
+}
+
+// Near the middle of a 60-part grid most weights are tiny: each text, power
+// of ten included, is seen whole in its column.
+TEST_F(Window, EveryWeightTextFitsItsColumn)
+{
+    type(form->Edit1, "0");
+    type(form->Edit2, "6");
+    type(form->Edit4, "60");
+    type(form->Edit5, "3,05");
+    click(form->Button1);
+    platform::StringGrid* grid = form->StringGrid1;
+    ASSERT_EQ(grid->colCount(), 61);
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    int powers = 0;
+    for (int c = 0; c < grid->colCount(); ++c) {
+        const QString text = grid->cell(c, 1);
+        powers += text.contains("·(10^") ? 1 : 0;
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(text) + margins, grid->columnWidth(c)) << text.toStdString();
+    }
+    EXPECT_GT(powers, 0);
+    EXPECT_EQ(watcher.count(), 0);
 }
 
 TEST(FocusEntry, CountsEntriesFromOutsideOnly)

@@ -1,0 +1,126 @@
+// The workbench on a real X display, driven by keys and clicks sent through
+// the X server.  These faults show only where a modal window really takes
+// the window's activation, so offscreen the tests are skipped; ctest runs
+// this program on Xvfb as well.
+#include "workbench_fixture.h"
+
+#include <qt/testing/x_input.h>
+
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace tabulon::shell;
+using namespace tabulon::shell::testing;
+using platform::testing::InputScript;
+using platform::testing::windowText;
+using platform::testing::XInput;
+
+namespace {
+
+class RealDisplay : public Workbench {
+protected:
+    void SetUp() override
+    {
+        if (!input.available())
+            GTEST_SKIP() << "needs an X display (the xcb platform)";
+        Workbench::SetUp();
+    }
+
+    static QWidget* modal() { return QApplication::activeModalWidget(); }
+    // A modal window that has the keyboard: keys sent now reach it.
+    static bool modalActive(QWidget* window) { return window && modal() == window && window->isActiveWindow(); }
+
+    // A menu command chosen with the mouse: its title in the menu bar, then
+    // the item in the menu that drops down.
+    void chooseMenu(InputScript& script, QAction* item)
+    {
+        auto* menu = qobject_cast<QMenu*>(item->parent());
+        ASSERT_TRUE(menu);
+        script
+            .step("menu title", [=, this] {
+                input.click(f.menuBar(), f.menuBar()->actionGeometry(menu->menuAction()).center());
+            })
+            .step("menu item", [=] { return menu->isVisible(); },
+                  [=, this] { input.click(menu, menu->actionGeometry(item).center()); });
+    }
+
+    void clickCell(int col, int row)
+    {
+        platform::StringGrid* grid = f.StringGrid1;
+        input.click(grid->viewport(), grid->visualRect(grid->model()->index(row, col)).center());
+    }
+
+    // The open cell editor shows `text`.
+    std::function<bool()> editorShows(const QString& text)
+    {
+        return [=, this] { return f.StringGrid1->openEditor() && f.StringGrid1->openEditor()->text() == text; };
+    }
+
+    static bool boxOpen() { return modalActive(modal()); }
+    // Back in the main window.  Without a window manager nobody makes it the
+    // active window again, but the keys go to it, under the pointer, and
+    // within it to the control that had the focus.
+    static bool noBox() { return modal() == nullptr; }
+
+    XInput input;
+};
+
+// "1e" on the way to "1e5" raises the conversion error from inside the cell
+// editor's own key handling.  The box must not take the editor down with
+// it: after OK the user goes on typing in the same cell.
+TEST_F(RealDisplay, TypingGoesOnInTheSameCellAfterTheConversionErrorBox)
+{
+    InputScript script;
+    chooseMenu(script, f.N7);  // "Задача" -> "Интерполирование функции"
+    script
+        .step("chooser", [&] { return modalActive(&w->Form13); },
+              [&] {
+                  input.key("End");
+                  input.key("BackSpace");
+                  input.type("4");  // |x|
+                  input.key("Return");
+              })
+        .step("count panel", [&] { return f.Panel1->isVisible() && noBox(); },
+              [&] { input.click(f.Button1, f.Button1->rect().center()); })  // four nodes
+        .step("node table", [&] { return f.StringGrid1->isVisible(); },
+              [&] {
+                  clickCell(1, 0);
+                  input.type("1e");
+              })
+        .step("box for 1e", boxOpen,
+              [&] {
+                  EXPECT_EQ(windowText(modal()), "'1e' is not a valid floating point value");
+                  input.key("Return");
+              })
+        .step("box closed", noBox, [&] { input.type("5"); })
+        // The same editor goes on: the other nodes by Tab, then Compute.
+        .step("1e5 typed on", editorShows("1e5"), [&] { input.key("Tab"), input.type("2"); })
+        .step("2 typed", editorShows("2"), [&] { input.key("Tab"), input.type("3"); })
+        .step("3 typed", editorShows("3"), [&] { input.key("Tab"), input.type("4"); })
+        .step("4 typed", editorShows("4"), [&] { input.click(f.Button3, f.Button3->rect().center()); })
+        // Again with the value row on the screen: while the number is
+        // unfinished the value stays, and it follows the finished number.
+        .step("computed", [&] { return !memo().isEmpty(); },
+              [&] {
+                  EXPECT_EQ(cell(1, 0), "1e5");
+                  EXPECT_EQ(cell(1, 1), "100000");
+                  clickCell(1, 0);
+                  input.type("-1");
+              })
+        .step("-1 typed", [&] { return cell(1, 1) == "1"; }, [&] { input.type("e"); })
+        .step("box for -1e", boxOpen,
+              [&] {
+                  EXPECT_EQ(windowText(modal()), "'-1e' is not a valid floating point value");
+                  EXPECT_EQ(cell(1, 0), "-1e");
+                  EXPECT_EQ(cell(1, 1), "1");
+                  input.key("Return");
+              })
+        .step("box closed again", noBox, [&] { input.type("2"); })
+        .step("-1e2 typed on", editorShows("-1e2"), [&] {})
+        .step("its value", [&] { return cell(1, 1) == "100"; }, [] {});
+    const bool ok = script.run();
+    EXPECT_TRUE(ok) << "stuck at: " << script.stuckAt().toStdString() << "; cells " << cell(1, 0).toStdString()
+                              << " / " << cell(1, 1).toStdString();
+}
+
+}  // namespace
