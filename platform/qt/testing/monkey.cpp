@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegion>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -379,6 +380,7 @@ MonkeyReport Monkey::run()
     m_phase = Phase::Running;
     m_done = 0;
     m_windDownSteps = 0;
+    m_uses.clear();
 
     m_scratch = m_settings.scratchDir;
     if (m_scratch.isEmpty()) {
@@ -470,6 +472,9 @@ void Monkey::step()
         m_phase = Phase::WindingDown;
     if (m_phase == Phase::Running) {
         ++m_done;
+        if (m_done % 500 == 0)
+            for (double& uses : m_uses)
+                uses /= 2;  // what counts is the recent use
         if (m_done % 10000 == 0)
             std::fprintf(stderr, "monkey: %ld actions, %.0f s\n", m_done, m_clock.elapsed() / 1000.0);
         // Now and then the user pauses, and timers (the caret's blinking) run.
@@ -723,7 +728,7 @@ void Monkey::enterValue(QWidget* window)
 }
 
 // A user filling in a whole form (a node table, the calculator's fields)
-// with plain numbers, field after field, before pressing its button.
+// with plain numbers, field after field, then mostly pressing a button.
 void Monkey::fillForm(QWidget* window)
 {
     const QList<Field> fields = fieldsOf(window);
@@ -731,6 +736,9 @@ void Monkey::fillForm(QWidget* window)
         typeText(window);
         return;
     }
+    // Mostly every field; otherwise some are left as they are (a step given
+    // and the count left to follow from it).
+    const double skip = chance(0.7) ? 0.0 : 0.3;
     log(QStringLiteral("fill the %1 fields").arg(fields.size()));
     const QPointer<QWidget> target(window);
     for (const Field& field : fields) {
@@ -738,11 +746,30 @@ void Monkey::fillForm(QWidget* window)
         // the table); those left are still in the list as they were.
         if (!target || !field.surface || !field.surface->isVisible())
             return;
-        if (chance(0.2))
-            continue;  // left as it is
+        if (chance(skip))
+            continue;
         if (!enterInto(window, field, chance(0.9) ? plainNumber() : valueText(), true, 0))
             return;
     }
+    // Then, mostly, one of the window's push buttons (its "Вычислить").
+    if (!target || !chance(0.7))
+        return;
+    QList<QPushButton*> buttons;
+    QList<QString> keys;
+    QList<double> weights;
+    const QString in = windowName(window, false) + QLatin1Char('|');
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->window() == window && b->isVisible() && b->isEnabled() && !b->visibleRegion().isEmpty()) {
+            buttons << b;
+            keys << in + describe(b);
+            weights << weightOf(keys.back(), isRare(b->text()));
+        }
+    if (buttons.isEmpty())
+        return;
+    const int chosen = pickWeighted(weights);
+    used(keys[chosen]);
+    const QRect r = buttons[chosen]->visibleRegion().boundingRect();
+    clickAt(window, buttons[chosen], r.topLeft() + QPoint(below(r.width()), below(r.height())), Qt::LeftButton, false);
 }
 
 void Monkey::actOnPopup(QWidget* popup)
@@ -752,9 +779,6 @@ void Monkey::actOnPopup(QWidget* popup)
     if (!handle)
         return;
     auto* menu = qobject_cast<QMenu*>(popup);
-    const auto rare = [&](const QAction* a) {
-        return a && m_settings.rareCommands.contains(a->text()) && !chance(0.1);
-    };
     const int roll = below(100);
     if (menu && roll < 70) {
         // Mostly an item that does something; now and then a disabled one.
@@ -768,13 +792,16 @@ void Monkey::actOnPopup(QWidget* popup)
             }
         const QList<QAction*>& from = !enabled.isEmpty() && chance(0.85) ? enabled : items;
         if (!from.isEmpty()) {
-            QAction* item = from[below(int(from.size()))];
-            if (rare(item))
-                item = from[below(int(from.size()))];
-            if (rare(item))
-                item = nullptr;
-            const QRect r = item ? menu->actionGeometry(item) : QRect();
+            QList<QString> keys;
+            QList<double> weights;
+            for (const QAction* a : from) {
+                keys << QStringLiteral("menu item ") + a->text();
+                weights << weightOf(keys.back(), isRare(a->text()));
+            }
+            const int chosen = pickWeighted(weights);
+            const QRect r = menu->actionGeometry(from[chosen]);
             if (r.isValid()) {
+                used(keys[chosen]);
                 clickAt(popup, popup, r.topLeft() + QPoint(below(r.width()), below(r.height())), Qt::LeftButton,
                         false);
                 return;
@@ -783,7 +810,8 @@ void Monkey::actOnPopup(QWidget* popup)
     }
     if (roll < 90) {
         const KeyChoice* k = &pickKey(kMenuKeys, below(totalWeight(kMenuKeys)));
-        if (k->key == Qt::Key_Return && menu && rare(menu->activeAction()))
+        if (k->key == Qt::Key_Return && menu && menu->activeAction() && isRare(menu->activeAction()->text())
+            && !chance(0.1))
             k = &kMenuKeys[std::size(kMenuKeys) - 1];  // Escape
         log(QStringLiteral("key %1").arg(QLatin1String(k->name)));
         QTest::keyClick(handle, k->key, k->modifiers);
@@ -802,23 +830,31 @@ void Monkey::actOnPopup(QWidget* popup)
 
 void Monkey::clickWidget(QWidget* window, bool doubleClick, Qt::MouseButton button)
 {
+    // Each control is chosen less the more it was used lately, so that a
+    // button that has just appeared (a result's toggle) gets its turn.
     QList<QWidget*> candidates;
+    QList<QString> keys;
+    QList<double> weights;
+    const QString in = windowName(window, false) + QLatin1Char('|');
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window || !w->isVisible() || !w->isEnabled() || !interactive(w))
             continue;
         if (w->visibleRegion().isEmpty())
             continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(w);
         candidates << w;
-        if (qobject_cast<QAbstractItemView*>(w))
-            candidates << w << w;  // cells are where most typing goes
+        keys << in + describe(w);
+        // Grids count thrice: cells are where most typing goes.
+        weights << weightOf(keys.back(), button && isRare(button->text()))
+                       * (qobject_cast<QAbstractItemView*>(w) ? 3 : 1);
     }
     if (candidates.isEmpty()) {
         clickRandomPoint(window);
         return;
     }
-    QWidget* w = candidates[below(int(candidates.size()))];
-    if (isRare(w))
-        w = candidates[below(int(candidates.size()))];
+    const int chosen = pickWeighted(weights);
+    QWidget* w = candidates[chosen];
+    used(keys[chosen]);
 
     if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
         QWidget* viewport = view->viewport();
@@ -877,10 +913,18 @@ void Monkey::clickAt(QWidget* window, QWidget* widget, QPoint local, Qt::MouseBu
         QTest::mouseClick(handle, button, {}, at);
 }
 
-bool Monkey::isRare(const QWidget* w)
+bool Monkey::isRare(const QString& command) const { return m_settings.rareCommands.contains(command); }
+
+double Monkey::weightOf(const QString& key, bool rare) const
 {
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    return button && m_settings.rareCommands.contains(button->text()) && !chance(0.1);
+    return (rare ? 0.02 : 1.0) / (1.0 + m_uses.value(key));
+}
+
+void Monkey::used(const QString& key) { m_uses[key] += 1; }
+
+int Monkey::pickWeighted(const QList<double>& weights)
+{
+    return int(std::discrete_distribution<int>(weights.begin(), weights.end())(m_random));
 }
 
 void Monkey::clickRandomPoint(QWidget* window)
@@ -898,12 +942,19 @@ void Monkey::clickMenuBar(QWidget* window)
         return;
     }
     QList<QAction*> menus;
+    QList<QString> keys;
+    QList<double> weights;
     for (QAction* a : bar->actions())
-        if (a->isVisible())
+        if (a->isVisible()) {
             menus << a;
+            keys << QStringLiteral("menu ") + a->text();
+            weights << weightOf(keys.back(), false);
+        }
     if (menus.isEmpty())
         return;
-    const QRect r = bar->actionGeometry(menus[below(int(menus.size()))]);
+    const int chosen = pickWeighted(weights);
+    used(keys[chosen]);
+    const QRect r = bar->actionGeometry(menus[chosen]);
     clickAt(window, bar, r.center(), Qt::LeftButton, false);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -43,8 +44,9 @@ struct MonkeySettings {
     // The only folder a save dialog may write into; a temporary folder when
     // empty.
     QString scratchDir;
-    // Menu items and buttons (by their texts) chosen only one time in ten:
-    // the program's exit, or a button that empties what the actions built up.
+    // Menu items and buttons (by their texts) chosen far less often than
+    // others: the program's exit, or a button that empties what the actions
+    // built up.
     QStringList rareCommands;
     // Values a user of the program often types (a plain interval such as 0
     // and 1, a step of 0,1); some of the values typed into fields are these.
@@ -117,7 +119,10 @@ private:
     void clickWidget(QWidget* window, bool doubleClick, Qt::MouseButton button);
     void clickAt(QWidget* window, QWidget* widget, QPoint local, Qt::MouseButton button, bool doubleClick);
     void clickRandomPoint(QWidget* window);
-    bool isRare(const QWidget* w);
+    bool isRare(const QString& command) const;
+    double weightOf(const QString& key, bool rare) const;
+    void used(const QString& key);
+    int pickWeighted(const QList<double>& weights);
     void clickMenuBar(QWidget* window);
     void typeText(QWidget* window, double numberShare = 0.6);
     void typeInto(QWidget* window, const QString& text);
@@ -155,6 +160,7 @@ private:
     QString m_window;  // title of the window acted on, for the log
     QElapsedTimer m_clock;
     MonkeyReport m_report;
+    QHash<QString, double> m_uses;  // recent uses of each control and menu item, halved every 500 actions
 };
 
 // The application object of monkey test programs: an exception escaping
