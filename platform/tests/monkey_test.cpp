@@ -1,0 +1,210 @@
+// The monkey itself, on a small program of its own: it must reach every
+// kind of control, keep files in its scratch folder, restart a program that
+// exits, and report the faults it is there to find.
+#include "qt/string_grid.h"
+#include "qt/testing/monkey.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+
+using platform::testing::Monkey;
+using platform::testing::MonkeyReport;
+using platform::testing::MonkeySettings;
+
+namespace {
+
+// What the monkey did to the toy program, across its restarts.
+struct Reached {
+    int buttonClicks = 0;
+    int radioChecks = 0;
+    QStringList cellTexts;
+    QStringList dialogTexts;
+    int dialogOks = 0;
+    QStringList savedFiles;
+};
+
+// A main window with a menu (a small modal window, a save dialog, an exit),
+// a button, radio buttons, an edit and an editable grid.  `onButton` runs
+// when the button is clicked.
+class ToyProgram : public QMainWindow {
+public:
+    ToyProgram(Reached& reached, std::function<void()> onButton) : m_reached(reached)
+    {
+        setWindowTitle("Игрушка");
+        auto* client = new QWidget(this);
+        client->setFixedSize(400, 300);
+        setCentralWidget(client);
+
+        QMenu* file = menuBar()->addMenu("Файл");
+        connect(file->addAction("Окно"), &QAction::triggered, this, [this] { smallWindow(); });
+        connect(file->addAction("Сохранить"), &QAction::triggered, this, [this] { save(); });
+        connect(file->addAction("Выход"), &QAction::triggered, this, [this] { close(); });
+
+        auto* button = new QPushButton("Кнопка", client);
+        button->setGeometry(10, 10, 100, 25);
+        connect(button, &QPushButton::clicked, this, [this, onButton] {
+            ++m_reached.buttonClicks;
+            if (onButton)
+                onButton();
+        });
+        for (int i = 0; i < 2; ++i) {
+            auto* radio = new QRadioButton(QString("Вариант %1").arg(i + 1), client);
+            radio->setGeometry(130 + 100 * i, 10, 90, 25);
+            connect(radio, &QRadioButton::toggled, this, [this](bool on) { m_reached.radioChecks += on; });
+        }
+        auto* edit = new QLineEdit(client);
+        edit->setGeometry(10, 50, 150, 21);
+        auto* grid = new platform::StringGrid(client);
+        grid->setGeometry(10, 90, 380, 60);
+        grid->setColCount(4);
+        grid->setRowCount(2);
+        grid->setFixedCols(1);
+        grid->setEditable(true);
+        connect(grid, &platform::StringGrid::editTextChanged, this,
+                [this](int, int, const QString& text) { m_reached.cellTexts << text; });
+    }
+
+private:
+    void smallWindow()
+    {
+        QDialog dialog(this);
+        dialog.setWindowTitle("Окошко");
+        dialog.resize(200, 100);
+        auto* edit = new QLineEdit(&dialog);
+        edit->setGeometry(10, 10, 120, 21);
+        connect(edit, &QLineEdit::textEdited, &dialog, [this](const QString& t) { m_reached.dialogTexts << t; });
+        auto* ok = new QPushButton("OK", &dialog);
+        ok->setGeometry(10, 50, 75, 25);
+        connect(ok, &QPushButton::clicked, &dialog, [&] {
+            ++m_reached.dialogOks;
+            dialog.accept();
+        });
+        dialog.exec();
+    }
+
+    void save()
+    {
+        QFileDialog dialog(this, "Сохранить как");
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return;
+        QFile out(dialog.selectedFiles().front());
+        if (out.open(QIODevice::WriteOnly))
+            m_reached.savedFiles << QFileInfo(out).absoluteFilePath();
+    }
+
+    Reached& m_reached;
+};
+
+MonkeyReport runOnToy(MonkeySettings settings, Reached& reached, std::function<void()> onButton = {})
+{
+    Monkey monkey(std::move(settings), [&reached, onButton] {
+        return std::shared_ptr<QWidget>(std::make_shared<ToyProgram>(reached, onButton));
+    });
+    return monkey.run();
+}
+
+bool anyContains(const QStringList& texts, const std::function<bool(QChar)>& test)
+{
+    for (const QString& t : texts)
+        for (const QChar c : t)
+            if (test(c))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Monkey, ReachesEveryKindOfControlAndWritesOnlyIntoItsScratchFolder)
+{
+    QTemporaryDir scratch;
+    MonkeySettings settings;
+    settings.seed = 7;
+    settings.actions = 1500;
+    settings.scratchDir = scratch.path();
+    Reached reached;
+    const MonkeyReport report = runOnToy(settings, reached);
+    const QString summary = report.summary();
+
+    EXPECT_TRUE(report.faults.isEmpty()) << summary.toStdString();
+    EXPECT_EQ(report.actions, 1500);
+    EXPECT_GT(reached.buttonClicks, 0);
+    EXPECT_GT(reached.radioChecks, 0);
+    // Typed texts reach grid cells and the small window's edit, with
+    // digits, signs and Cyrillic letters among them.
+    EXPECT_TRUE(anyContains(reached.cellTexts, [](QChar c) { return c.isDigit(); }));
+    EXPECT_TRUE(anyContains(reached.cellTexts, [](QChar c) { return c == ','; }));
+    EXPECT_TRUE(anyContains(reached.cellTexts, [](QChar c) { return c.script() == QChar::Script_Cyrillic; }));
+    EXPECT_FALSE(reached.dialogTexts.isEmpty());
+    EXPECT_GT(reached.dialogOks, 0);
+    EXPECT_GT(report.windowsSeen.value("Окошко"), 0) << summary.toStdString();
+    EXPECT_GT(report.windowsSeen.value("Сохранить как"), 0) << summary.toStdString();
+    // The exit command was chosen and the program started again.
+    EXPECT_GT(report.launches, 1) << summary.toStdString();
+
+    ASSERT_FALSE(reached.savedFiles.isEmpty()) << summary.toStdString();
+    const QString inside = QDir(scratch.path()).absolutePath() + '/';
+    for (const QString& file : reached.savedFiles)
+        EXPECT_TRUE(file.startsWith(inside)) << file.toStdString();
+}
+
+TEST(Monkey, FaultsEndTheRunAndAreReported)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> onButton;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"exception", [] { throw std::runtime_error("сбой"); }, "exception reached the event loop: сбой"},
+        {"critical message", [] { qCritical("broken state"); }, "critical message: broken state"},
+        {"recursive exec", [] { qWarning("QDialog::exec: Recursive call detected"); }, "Recursive call detected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MonkeySettings settings;
+        settings.seed = 3;
+        settings.actions = 5000;
+        Reached reached;
+        const MonkeyReport report = runOnToy(settings, reached, c.onButton);
+        ASSERT_EQ(report.faults.size(), 1) << report.summary().toStdString();
+        EXPECT_TRUE(report.faults.front().contains(QString::fromUtf8(c.reported))) << report.faults.front().toStdString();
+        EXPECT_LT(report.actions, 5000);  // the run stopped at the fault
+    }
+}
+
+TEST(Monkey, WatchdogSeesAHandlerThatNeverReturns)
+{
+    std::atomic<bool> hangSeen = false;
+    MonkeySettings settings;
+    settings.seed = 5;
+    settings.actions = 400;
+    settings.hangSeconds = 1;
+    settings.onHang = [&] { hangSeen = true; };
+    Reached reached;
+    // The first click on the button blocks the event loop until the
+    // watchdog has seen it.
+    const MonkeyReport report = runOnToy(settings, reached, [&] {
+        while (!hangSeen)
+            QThread::msleep(10);
+    });
+    EXPECT_TRUE(hangSeen);
+    EXPECT_GT(reached.buttonClicks, 0);
+    EXPECT_TRUE(report.faults.isEmpty()) << report.summary().toStdString();
+}
