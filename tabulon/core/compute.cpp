@@ -58,16 +58,6 @@ bool abscissasDistinct(int n, const TextGrid& nodes)
     return true;
 }
 
-bool outsideDomain(int formulaIndex, long double x)
-{
-    switch (formulaIndex) {
-    case 1: return x == 1;
-    case 2: return x == 0 || 1.0L / (x * x) + std::sin(5.0L * x) < 0;
-    case 3: return x == 0 || x < 0;
-    default: return false;
-    }
-}
-
 // The test function's values at the nodes, kept and shown in the value row.
 // Returns the first node outside the function's domain, or -1.
 int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
@@ -75,7 +65,7 @@ int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
     const int k = state.FormulaIndex;
     const int n = state.PointCount;
     for (int i = 0; i < n; ++i)
-        if (outsideDomain(k, state.NodeX[i]))
+        if (!testFunctionDefined(k, state.NodeX[i]))
             return i;
 
     nodes.setRowCount(2);

@@ -2,6 +2,8 @@
 // double out; the callers check the domain first.
 #pragma once
 
+#include <vector>
+
 namespace tabulon {
 
 double Formula1(double x);  // e^(x+1) / (x-1)^2
@@ -13,5 +15,16 @@ double PromFrml(double x);  // 1/x^2 + sin 5x
 
 // Test function k (1..5) at x.
 double testFunction(int k, double x);
+
+// Whether x is in the domain of test function k as Compute checks a node
+// (extended precision): 1 needs x != 1; 2 needs x != 0 and 1/x^2 + sin 5x >= 0;
+// 3 needs x > 0; 4 and 5 take any x.
+bool testFunctionDefined(int k, long double x);
+
+// The points of [from; to] near which test function k grows without bound,
+// in increasing order: the double pole of 1 at x = 1, the pole of 2 at 0,
+// and for 3 the end 0 of its domain and the poles of tan(1.5x).  A curve of
+// the function is not joined across them.
+std::vector<double> testFunctionPoles(int k, double from, double to);
 
 }  // namespace tabulon
