@@ -45,6 +45,21 @@ std::string reasonOf(int error)
 
 }  // namespace
 
+std::optional<PictureType> pictureTypeOf(std::string_view path)
+{
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos || path.find('/', dot) != std::string_view::npos)
+        return std::nullopt;
+    std::string extension(path.substr(dot + 1));
+    for (char& c : extension)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (extension == "png")
+        return PictureType::Png;
+    if (extension == "svg")
+        return PictureType::Svg;
+    return std::nullopt;
+}
+
 std::string fileErrorMessage(const std::string& path, int error) { return fill(texts::kFileNotSaved, path, reasonOf(error)); }
 
 std::optional<std::string> writeWholeFile(const std::string& path, std::string_view bytes)

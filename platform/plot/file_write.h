@@ -7,6 +7,12 @@
 
 namespace platform::plot {
 
+enum class PictureType { Png, Svg };
+
+// The picture type a file name asks for by its extension (".png" or ".svg",
+// in any case); none for any other name.
+std::optional<PictureType> pictureTypeOf(std::string_view path);
+
 // Writes `bytes` as the whole content of the file `path` (created or
 // replaced).  Returns nothing on success, else the message for the user
 // (texts::kFileNotSaved with the name and the reason).  A path that names

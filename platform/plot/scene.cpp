@@ -66,6 +66,122 @@ Range spanned(Range old, double a, double b, bool log)
     return checked(old, forward(a, log), forward(b, log), log);
 }
 
+namespace {
+
+struct Box {
+    double x0, x1, y0, y1;
+    bool log;
+    double fy(double y) const { return log ? std::log10(y) : y; }
+    double by(double y) const { return log ? std::pow(10.0, y) : y; }
+    bool inside(const Point& p) const
+    {
+        const double y = fy(p.y);
+        return p.x >= x0 && p.x <= x1 && y >= y0 && y <= y1;
+    }
+};
+
+// The part of the segment a-b inside the box (Liang-Barsky, y in the axis'
+// own scale); false when none.
+bool clipSegment(const Box& box, Point a, Point b, Point& from, Point& to)
+{
+    const double ay = box.fy(a.y);
+    const double dy = box.fy(b.y) - ay;
+    const double dx = b.x - a.x;
+    double t0 = 0;
+    double t1 = 1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x0, box.x1 - a.x, ay - box.y0, box.y1 - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    from = t0 == 0 ? a : Point{a.x + t0 * dx, box.by(ay + t0 * dy)};
+    to = t1 == 1 ? b : Point{a.x + t1 * dx, box.by(ay + t1 * dy)};
+    return true;
+}
+
+std::vector<Polyline> clipped(const Box& box, const std::vector<Polyline>& pieces)
+{
+    std::vector<Polyline> out;
+    for (const Polyline& piece : pieces) {
+        Polyline current;
+        for (std::size_t i = 1; i < piece.size(); ++i) {
+            Point from;
+            Point to;
+            if (!clipSegment(box, piece[i - 1], piece[i], from, to)) {
+                if (current.size() > 1)
+                    out.push_back(std::move(current));
+                current = {};
+                continue;
+            }
+            if (current.empty())
+                current.push_back(from);
+            current.push_back(to);
+            // Leaving the box: the piece ends here.
+            if (to.x != piece[i].x || to.y != piece[i].y) {
+                if (current.size() > 1)
+                    out.push_back(std::move(current));
+                current = {};
+            }
+        }
+        if (current.size() > 1)
+            out.push_back(std::move(current));
+    }
+    return out;
+}
+
+}  // namespace
+
+Scene clippedToView(const Scene& scene, const View& view)
+{
+    Scene out = scene;
+    for (std::size_t k = 0; k < out.panels.size() && k < view.y.size(); ++k) {
+        Panel& panel = out.panels[k];
+        const Box box{view.x.from, view.x.to, panel.logY ? std::log10(view.y[k].from) : view.y[k].from,
+                      panel.logY ? std::log10(view.y[k].to) : view.y[k].to, panel.logY};
+        for (Series& series : panel.series) {
+            switch (series.kind) {
+            case Series::Kind::Line: series.pieces = clipped(box, series.pieces); break;
+            case Series::Kind::Markers:
+                if (!series.pieces.empty()) {
+                    Polyline kept;
+                    std::vector<std::string> labels;
+                    for (std::size_t i = 0; i < series.pieces[0].size(); ++i)
+                        if (box.inside(series.pieces[0][i])) {
+                            kept.push_back(series.pieces[0][i]);
+                            if (i < series.labels.size())
+                                labels.push_back(series.labels[i]);
+                        }
+                    series.pieces[0] = std::move(kept);
+                    series.labels = std::move(labels);
+                }
+                break;
+            case Series::Kind::VerticalLine:
+                // Drawn from the bottom of the view to its top, when inside.
+                if (!series.pieces.empty() && !series.pieces[0].empty()) {
+                    const double x = series.pieces[0][0].x;
+                    series.kind = Series::Kind::Line;
+                    series.pieces = x >= box.x0 && x <= box.x1
+                                        ? std::vector<Polyline>{{{x, view.y[k].from}, {x, view.y[k].to}}}
+                                        : std::vector<Polyline>{};
+                }
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 std::string shortNumber(double value, int digits)
 {
     if (std::isnan(value))

@@ -9,6 +9,11 @@
 
 namespace platform::plot {
 
+// The size of a picture written without a window, in pixels: the plot area
+// of a plot window opened at its first size.
+inline constexpr int kPictureWidth = 1000;
+inline constexpr int kPictureHeight = 700;
+
 struct Point {
     double x = 0;
     double y = 0;
@@ -80,6 +85,11 @@ Range panned(Range range, double from, double to, bool log);
 // A range between two values in either order; a range narrower than the
 // numbers can tell apart is refused (the old one is returned).
 Range spanned(Range old, double a, double b, bool log);
+
+// The scene with every curve cut at the edges of the view's plot areas
+// (pieces split where they leave and come back) and the markers outside
+// dropped: what a painter without clipping (an SVG file) must be given.
+Scene clippedToView(const Scene& scene, const View& view);
 
 // A number in a short text for readouts and marks: `digits` significant
 // digits, the decimal comma, trailing zeros dropped, a power of ten in the
