@@ -190,9 +190,18 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
     lessonFit.take(lesson.low);
     lessonFit.take(lesson.high);
     upper.yDefault = withMargin(lessonFit);
+    // Everything over the nodes' interval: beyond it P only extrapolates
+    // (for Runge's 11 nodes it reaches -27 within the 5 % margin) and would
+    // flatten the swings between the nodes that the view is for.
     Fit all = lessonFit;
     for (std::size_t i = 0; i < c.x.size(); ++i) {
+        if (c.x[i] < c.from || c.x[i] > c.to || (functionTask && nearPole(c, c.x[i])))
+            continue;
+        if (functionTask && !(c.f[i] >= lesson.bandLow && c.f[i] <= lesson.bandHigh))
+            continue;
         all.take(c.p[i]);
+        if (functionTask)
+            all.take(c.f[i]);
         if (model.chebyshev)
             all.take(c.c[i]);
     }
@@ -253,18 +262,16 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
         if (model.chebyshev)
             ec[i] = c.f[i] - c.c[i];
     }
-    Fit inside;  // on the nodes' interval
-    Fit everywhere;
+    Fit inside;  // on the nodes' interval, for both views (beyond it f - P is extrapolation)
     Fit peaks;   // the two maxima, for the depth of a log axis
     for (std::size_t i = 0; i < c.x.size(); ++i) {
-        if (c.joined[i] == 0 || nearPole(c, c.x[i]))
+        // Where f leaves its frame near a pole, so does the error.
+        if (c.joined[i] == 0 || nearPole(c, c.x[i]) || !(c.f[i] >= lesson.bandLow && c.f[i] <= lesson.bandHigh))
             continue;
         const bool onNodes = c.x[i] >= c.from && c.x[i] <= c.to;
         for (double v : {e[i], model.chebyshev ? ec[i] : std::numeric_limits<double>::quiet_NaN()}) {
-            const double value = options.logError ? std::fabs(v) : v;
             if (onNodes)
-                inside.take(value);
-            everywhere.take(value);
+                inside.take(options.logError ? std::fabs(v) : v);
         }
     }
     if (model.maximum && !model.maximum->unbounded)
@@ -276,8 +283,7 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
     double highE = 0;
     if (options.logError) {
         const double depth = peaks.empty() ? inside.high * kLogDepth : peaks.low * kLogDepth;
-        lower.yDefault = decades(depth, inside.empty() ? 1 : inside.high);
-        lower.yAll = decades(depth, everywhere.empty() ? 1 : everywhere.high);
+        lower.yDefault = lower.yAll = decades(depth, inside.empty() ? 1 : inside.high);
         for (double& v : e)
             v = std::fabs(v);
         for (double& v : ec)
@@ -291,8 +297,7 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
         lowE = floor / 2;
         highE = lower.yAll.to * kDrawnBand;
     } else {
-        lower.yDefault = withMargin(inside);
-        lower.yAll = withMargin(everywhere);
+        lower.yDefault = lower.yAll = withMargin(inside);
         const double mid = (lower.yAll.from + lower.yAll.to) / 2;
         const double reach = kDrawnBand * (lower.yAll.to - lower.yAll.from);
         lowE = mid - reach;

@@ -177,16 +177,22 @@ bool nearPole(const Curves& curves, double x)
 
 ValueRange lessonRange(const Curves& curves, const SamplingInput& input)
 {
+    ValueRange range;
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
     const auto take = [&](double v) {
-        if (std::isfinite(v)) {
+        if (std::isfinite(v) && v >= range.bandLow && v <= range.bandHigh) {
             low = std::min(low, v);
             high = std::max(high, v);
         }
     };
     for (double y : input.nodeY)
         take(y);
+    if (input.function != 0 && !curves.poles.empty() && low <= high) {
+        const double spread = high > low ? high - low : std::max(1.0, std::fabs(high));
+        range.bandLow = low - spread;
+        range.bandHigh = high + spread;
+    }
     for (std::size_t i = 0; i < curves.x.size(); ++i) {
         if (input.function != 0) {
             if (!nearPole(curves, curves.x[i]))
@@ -196,8 +202,10 @@ ValueRange lessonRange(const Curves& curves, const SamplingInput& input)
         }
     }
     if (low > high)
-        return {0, 0};
-    return {low, high};
+        return range;
+    range.low = low;
+    range.high = high;
+    return range;
 }
 
 Curves sampleCurves(const SamplingInput& input)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -85,11 +86,16 @@ Maximum maxError(const Curves& curves, const SamplingInput& input, bool comparis
 namespace tabulon::plot {
 
 // The values a default view fits: the nodes' values and f away from its
-// poles (within 2 % of the view's width of a pole f is left out), or, for a
-// table, the nodes' values and P on the nodes' interval.  No margin added.
+// poles, or, for a table, the nodes' values and P on the nodes' interval.
+// No margin added.  Near a pole f would fill the frame and flatten the
+// nodes, so when f has a pole in the view, f is left out within 2 % of the
+// view's width of the pole and wherever it lies more than the nodes' spread
+// of values beyond their range (outside [bandLow; bandHigh]).
 struct ValueRange {
     double low = 0;
     double high = 0;
+    double bandLow = -std::numeric_limits<double>::infinity();
+    double bandHigh = std::numeric_limits<double>::infinity();
 };
 ValueRange lessonRange(const Curves& curves, const SamplingInput& input);
 

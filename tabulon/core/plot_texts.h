@@ -25,14 +25,14 @@ inline constexpr const char* kAxisAbsError = "|f − P|";
 
 // The formulas of the five test functions, as the legend shows them.
 inline constexpr std::array<const char*, 5> kFunctions = {
-    "f(x) = e^(x+1) / (x − 1)²", "f(x) = √(1/x² + sin 5x)", "f(x) = tg²(1,5x) + 1/√x", "f(x) = |x|",
-    "f(x) = 1 / (1 + 25x²)"};
+    "f(x) = e^(x+1)/(x − 1)²", "f(x) = √(1/x² + sin 5x)", "f(x) = tg²(1,5x) + 1/√x", "f(x) = |x|",
+    "f(x) = 1/(1 + 25x²)"};
 
 // The polynomial of the form that was computed.
-inline constexpr const char* kLagrange = "P(x), многочлен Лагранжа";
-inline constexpr const char* kPowers = "P(x), многочлен по степеням х";
-inline constexpr const char* kNewton = "P(x), многочлен Ньютона";
-inline constexpr const char* kNodes = "узлы интерполирования";
+inline constexpr const char* kLagrange = "P(x) Лагранжа";
+inline constexpr const char* kPowers = "P(x) по степеням х";
+inline constexpr const char* kNewton = "P(x) Ньютона";
+inline constexpr const char* kNodes = "узлы";
 inline constexpr const char* kChebyshev = "P(x) по узлам Чебышёва (барицентрическая формула)";
 inline constexpr const char* kChebyshevNodes = "узлы Чебышёва";
 inline constexpr const char* kError = "f − P";
