@@ -1,6 +1,10 @@
 #include "options.h"
 
+#include "core/plot_texts.h"
 #include "core/workbench_commands.h"
+
+#include <plot/file_write.h>
+#include <plot/scene.h>
 
 #include <algorithm>
 #include <map>
@@ -35,11 +39,27 @@ std::optional<SelectedForm> formNamed(const std::string& name)
 
 ParsedCommandLine usageError(std::string message) { return {std::nullopt, false, std::move(message)}; }
 
+// "WxH" with whole numbers of pixels in a sensible range.
+bool readPlotSize(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 == text.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != x && (text[i] < '0' || text[i] > '9'))
+            return false;
+    if (x > 5 || text.size() - x - 1 > 5)
+        return false;
+    width = std::stoi(text.substr(0, x));
+    height = std::stoi(text.substr(x + 1));
+    return width >= 200 && height >= 150 && width <= 8000 && height <= 8000;
+}
+
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
-    static const std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at"};
+    static const std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at", "--plot", "--plot-size"};
     std::map<std::string, std::string> given;
     bool estimate = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -85,13 +105,26 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
                           "the form in powers of x is offered for at most 8 nodes");
     if (given.contains("--at"))
         options.point = given["--at"];
+    if (given.contains("--plot")) {
+        if (!platform::plot::pictureTypeOf(given["--plot"]))
+            return usageError(plot_texts::kCliPlotType);
+        options.plot = given["--plot"];
+        options.plotWidth = platform::plot::kPictureWidth;
+        options.plotHeight = platform::plot::kPictureHeight;
+    }
+    if (given.contains("--plot-size")) {
+        if (!options.plot)
+            return usageError(plot_texts::kCliPlotSizeAlone);
+        if (!readPlotSize(given["--plot-size"], options.plotWidth, options.plotHeight))
+            return usageError(plot_texts::kCliPlotSize);
+    }
     return {options, false, {}};
 }
 
 std::string usageText()
 {
     return R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
-            [--at POINT] [--estimate]
+            [--at POINT] [--estimate] [--plot FILE.png|FILE.svg [--plot-size WxH]]
 
 Строит интерполяционный многочлен так же, как Tabulon сразу после запуска:
 выбирается задача (таблица с --y или тестовая функция K = 1..5 с --function),
@@ -106,6 +139,9 @@ std::string usageText()
 программа её предлагает. Первое сообщение, которое показала бы программа,
 выводится в стандартный поток ошибок.
 Вид «powers» (по степеням х) доступен только для N <= 8.
+С --plot ещё записывается рисунок, который показало бы окно «График» после
+этого вычисления (PNG или SVG по расширению имени, размер --plot-size, по
+умолчанию 1000x700); экран для этого не нужен. Вывод от этого не меняется.
 
 Builds the interpolation polynomial as Tabulon does right after it starts:
 chooses the task (a typed table with --y, or test function K = 1..5 with
@@ -119,6 +155,9 @@ write (UTF-8); with --at one more line, the value window's result (for example
 L2(2,5) = 6,25); with --estimate the error estimate "e = ..." when the program
 offers it. The first message the program would show goes to standard error.
 The form "powers" is offered only for N <= 8.
+With --plot it also writes the picture the plot window "График" would show
+after that computation (PNG or SVG by the name's extension, size --plot-size,
+1000x700 by default); no display is needed. The output does not change.
 
 Коды завершения / exit status:
   0  результат выведен / result printed

@@ -16,6 +16,9 @@ struct Options {
     int function = 0;                            // function task: test function 1..5
     std::optional<std::string> point;            // --at
     bool estimate = false;
+    std::optional<std::string> plot;  // --plot: a picture file (.png or .svg)
+    int plotWidth = 0;                // --plot-size, in pixels
+    int plotHeight = 0;
 };
 
 // What the command line asks for: a run, the help, or a usage error.

@@ -3,6 +3,7 @@
 #include "core/compute.h"
 #include "core/estimate.h"
 #include "core/node_entry.h"
+#include "core/plot_model.h"
 #include "core/result_file.h"
 #include "core/value_at_point.h"
 #include "core/workbench_commands.h"
@@ -52,7 +53,7 @@ std::string stopMessage(const ComputeOutcome& outcome)
     return outcome.message;
 }
 
-SessionResult failure(std::string message) { return {false, {}, std::move(message)}; }
+SessionResult failure(std::string message) { return {false, {}, std::move(message), {}}; }
 
 SessionResult run(const Options& options)
 {
@@ -86,7 +87,7 @@ SessionResult run(const Options& options)
 
     const ResultContent content =
         resultContent(state.PointCount, nodes, outcome.memoLines, options.form, state.NonUniformGrid, differences);
-    SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}};
+    SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}, {}};
 
     if (options.point) {
         if (options.point->empty())
@@ -94,12 +95,16 @@ SessionResult run(const Options& options)
         if (const auto line = valueLine(state, numtext::firstDotToComma(*options.point)))
             result.lines.push_back(*line);
     }
+    std::optional<long double> shownEstimate;
     if (options.estimate && outcome.estimate == ComputeOutcome::Estimate::Offered) {
         const EstimateOutcome estimate = estimateError(state);
         if (!estimate.ok)
             return failure(estimate.message);
         result.lines.push_back(estimate.caption);
+        shownEstimate = state.ErrorEstimate;
     }
+    if (options.plot)
+        result.plot = plot::buildPlot(state, nodes, {outcome.polynomialShown, shownEstimate}, {}).scene;
     return result;
 }
 
