@@ -23,6 +23,7 @@ class StringGrid;
 
 namespace weightcalc {
 
+class BasisPlotWindow;
 class TForm2;
 
 class TForm1 : public QMainWindow, private MessageSink {
@@ -32,6 +33,8 @@ public:
     ~TForm1() override;
 
     TForm2* helpWindow() const { return m_form2.get(); }
+    // The basis plot, once it has been opened.
+    BasisPlotWindow* basisPlot() const { return m_basisPlot.get(); }
 
     // The controls, under their design names.
     QFrame* Panel1;
@@ -42,12 +45,14 @@ public:
     QPushButton *Button1, *Button2;
     platform::StringGrid *StringGrid1, *StringGrid2;
     QAction* N2;
+    QAction* BasisPlotItem;  // "График базисных многочленов", after a successful "Вычислить"
 
 private:
     void createControls();
     void connectHandlers();
     void FormCreate();
     void N2Click();
+    void BasisPlotItemClick();
 
     // Runs one action of the calculator inside the default error handler;
     // the screen is shown afterwards, also when the action failed.
@@ -59,6 +64,7 @@ private:
     Calculator m_calculator{*this};
     QString m_appDir;  // folder of the program with a trailing separator
     std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<BasisPlotWindow> m_basisPlot;
 };
 
 }  // namespace weightcalc
