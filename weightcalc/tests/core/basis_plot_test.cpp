@@ -18,7 +18,7 @@ TEST(BasisPlot, CurvesCrossTheLineAtTheWeightsAndMeetTheNodes)
 {
     const struct {
         const char *a, *b, *n, *x;
-    } grids[] = {{"0", "1", "6", "0,3"}, {"-1", "1", "5", "0,3"}, {"0", "0,7", "7", "0,3"}, {"2", "5", "60", "4,01"}};
+    } grids[] = {{"0", "1", "6", "0,3"}, {"-1", "1", "5", "0,3"}, {"0", "0,7", "7", "0,3"}, {"0", "60", "60", "30,5"}};
     for (const auto& g : grids) {
         SCOPED_TRACE(std::string("n = ") + g.n);
         Session s;
@@ -42,11 +42,13 @@ TEST(BasisPlot, CurvesCrossTheLineAtTheWeightsAndMeetTheNodes)
             const std::size_t node = at(static_cast<double>(grid.a + static_cast<long double>(j) * grid.h));
             if (node == curves.x.size())
                 continue;  // a last node beyond b by rounding
-            // Up to rounding: a node a + j*h in doubles lies a few units of the
-            // last place off the grid's parameter j (for n = 60 the steep l_i
-            // turn that into 10^-12), and from 25! on n! is rounded.
+            // A factor t - j is 0 there (t snaps to the node); the product
+            // left over is rounded after each factor, and from 25! on so is n!.
             for (int i = 0; i <= grid.n; ++i)
-                ASSERT_NEAR(curves.l[i][node], i == j ? 1.0 : 0.0, 1e-9) << "l" << i << " at node " << j;
+                if (i == j)
+                    ASSERT_NEAR(curves.l[i][node], 1.0, 1e-13) << "l" << i << " at its node";
+                else
+                    ASSERT_EQ(curves.l[i][node], 0.0) << "l" << i << " at node " << j;
         }
     }
 }
