@@ -5,8 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
+# qt6-charts-dev needs libqt6opengl6-dev for its CMake package, which Debian 12
+# does not pull in.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxkbcommon-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libgmp-dev fonts-dejavu-core)
+          libbenchmark-dev libgmp-dev fonts-dejavu-core qt6-charts-dev qt6-svg-dev libqt6opengl6-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
