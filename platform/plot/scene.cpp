@@ -182,6 +182,48 @@ Scene clippedToView(const Scene& scene, const View& view)
     return out;
 }
 
+Polyline simplified(const Polyline& line, double xScale, double yScale, bool log, double tolerance)
+{
+    if (line.size() < 3 || !(xScale > 0) || !(yScale > 0))
+        return line;
+    std::vector<Point> p(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i)
+        p[i] = {line[i].x / xScale, (log ? std::log10(line[i].y) : line[i].y) / yScale};
+    std::vector<unsigned char> keep(line.size(), 0);
+    keep.front() = keep.back() = 1;
+    // Ranges still to look at, without recursion.
+    std::vector<std::pair<std::size_t, std::size_t>> todo{{0, line.size() - 1}};
+    while (!todo.empty()) {
+        const auto [a, b] = todo.back();
+        todo.pop_back();
+        if (b <= a + 1)
+            continue;
+        const double dx = p[b].x - p[a].x;
+        const double dy = p[b].y - p[a].y;
+        const double length = std::hypot(dx, dy);
+        double farthest = -1;
+        std::size_t at = a;
+        for (std::size_t i = a + 1; i < b; ++i) {
+            const double d = length > 0 ? std::fabs(dy * (p[i].x - p[a].x) - dx * (p[i].y - p[a].y)) / length
+                                        : std::hypot(p[i].x - p[a].x, p[i].y - p[a].y);
+            if (!(d <= farthest)) {  // NaN counts as far: such a point stays
+                farthest = d;
+                at = i;
+            }
+        }
+        if (!(farthest <= tolerance)) {
+            keep[at] = 1;
+            todo.push_back({a, at});
+            todo.push_back({at, b});
+        }
+    }
+    Polyline out;
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (keep[i])
+            out.push_back(line[i]);
+    return out;
+}
+
 std::string shortNumber(double value, int digits)
 {
     if (std::isnan(value))

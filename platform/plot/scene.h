@@ -44,6 +44,7 @@ struct Series {
     // pieces[0].  VerticalLine: a line across the panel at pieces[0][0].x.
     std::vector<Polyline> pieces;
     std::vector<std::string> labels;  // Markers: a text beside each point, or none
+    bool labelsRight = false;         // the texts right of the points (else above them)
 };
 
 struct Panel {
@@ -90,6 +91,14 @@ Range spanned(Range old, double a, double b, bool log);
 // (pieces split where they leave and come back) and the markers outside
 // dropped: what a painter without clipping (an SVG file) must be given.
 Scene clippedToView(const Scene& scene, const View& view);
+
+// The polyline without the points that lie within `tolerance` of the line
+// through their neighbours (Douglas-Peucker), distances measured after x is
+// divided by `xScale` and y (or, with `log`, its logarithm) by `yScale`.  The
+// first and the last point stay.  A curve sampled for accuracy has far more
+// points than a screen can show; drawing them all costs time and shows
+// nothing more.
+Polyline simplified(const Polyline& line, double xScale, double yScale, bool log, double tolerance);
 
 // A number in a short text for readouts and marks: `digits` significant
 // digits, the decimal comma, trailing zeros dropped, a power of ten in the

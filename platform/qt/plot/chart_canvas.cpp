@@ -105,6 +105,7 @@ struct PanelChart {
         QGraphicsRectItem* item;  // a pale box holding the text
         QPointF value;
         QAbstractSeries* series;
+        bool right;
     };
     std::vector<Label> labels;
 };
@@ -150,7 +151,9 @@ protected:
 private:
     using QGraphicsView::setScene;
     void clearCharts();
-    void addSeries(PanelChart& panel, const Series& series, const Range& yAll);
+    // `scale`: the width of the start view and the height of the panel's
+    // default range, to which curves are simplified.
+    void addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale);
     void layoutCharts(const QSize& size);
     void applyView();
     void placeLabels();
@@ -229,7 +232,7 @@ void ChartCanvas::setScene(const Scene& scene)
         panel.chart->addAxis(panel.y, Qt::AlignLeft);
         if (scene.hint.empty())
             for (const Series& series : source.series)
-                addSeries(panel, series, source.yAll);
+                addSeries(panel, series, source.yAll, {scene.x.to - scene.x.from, source.yDefault.to - source.yDefault.from});
         m_scene.addItem(panel.chart);
         m_panels.push_back(panel);
     }
@@ -237,7 +240,7 @@ void ChartCanvas::setScene(const Scene& scene)
     layoutCharts(viewport()->size());
 }
 
-void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range& yAll)
+void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale)
 {
     QPen pen(colourOf(series.colour));
     pen.setWidthF(series.thick ? 2.5 : 1.5);
@@ -257,7 +260,13 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
     switch (series.kind) {
     case Series::Kind::Line: {
         bool first = true;
-        for (const Polyline& piece : series.pieces) {
+        // A tenth of a pixel of a 1000-pixel start view: the drawn curve is
+        // the sampled one, also when zoomed in tenfold.
+        double yScale = scale.height();
+        if (panel.log)
+            yScale = std::log10(yAll.to / yAll.from);
+        for (const Polyline& full : series.pieces) {
+            const Polyline piece = simplified(full, scale.width(), yScale, panel.log, 1e-4);
             auto* s = new QLineSeries;
             s->setName(qt(series.legend));
             s->setPen(pen);
@@ -302,7 +311,7 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
                 box->setBrush(QColor(255, 255, 255, 210));
                 box->setPen(Qt::NoPen);
                 box->setZValue(10);
-                panel.labels.push_back({box, {series.pieces[0][i].x, series.pieces[0][i].y}, s});
+                panel.labels.push_back({box, {series.pieces[0][i].x, series.pieces[0][i].y}, s, series.labelsRight});
             }
         break;
     }
@@ -312,7 +321,9 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
         s->setPen(pen);
         if (!series.pieces.empty() && !series.pieces[0].empty()) {
             const double x = series.pieces[0][0].x;
-            const double reach = 1e3 * (yAll.to - yAll.from);
+            // Far enough beyond the ranges for zooming out, near enough to
+            // keep the dash pattern.
+            const double reach = 20 * (yAll.to - yAll.from);
             const double low = panel.log ? yAll.from / 1e6 : yAll.from - reach;
             s->append(x, low);
             s->append(x, panel.log ? yAll.to * 1e6 : yAll.to + reach);
@@ -367,17 +378,42 @@ void ChartCanvas::placeLabels()
 {
     for (PanelChart& panel : m_panels) {
         const QRectF area = panel.chart->plotArea();
+        // Where each text would stand by itself.
+        std::vector<std::pair<QRectF, PanelChart::Label*>> wanted;
         for (PanelChart::Label& label : panel.labels) {
             const QPointF at = panel.chart->mapToPosition(label.value, label.series);
             label.item->setVisible(area.contains(at));
+            if (!label.item->isVisible())
+                continue;
             const QRectF box = label.item->boundingRect();
+            if (label.right) {
+                wanted.push_back({QRectF(QPointF(at.x() + 9, at.y() - box.height() / 2), box.size()), &label});
+                continue;
+            }
             // Above the marker, kept inside the plot area.
             double left = at.x() - box.width() / 2;
             left = std::clamp(left, area.left(), std::max(area.left(), area.right() - box.width()));
             double top = at.y() - box.height() - 7;
             if (top < area.top())
                 top = at.y() + 7;
-            label.item->setPos(left, top);
+            wanted.push_back({QRectF(QPointF(left, top), box.size()), &label});
+        }
+        // From the top down, a text that would cover one placed before it
+        // goes just under that one.
+        std::stable_sort(wanted.begin(), wanted.end(),
+                         [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
+        std::vector<QRectF> placed;
+        for (auto& [where, label] : wanted) {
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (const QRectF& other : placed)
+                    if (where.intersects(other)) {
+                        where.moveTop(other.bottom() + 1);
+                        moved = true;
+                    }
+            }
+            placed.push_back(where);
+            label->item->setPos(where.topLeft());
         }
     }
 }
