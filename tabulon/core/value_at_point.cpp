@@ -19,13 +19,17 @@ namespace {
 constexpr std::size_t kBlock = 32;
 
 // Runs `kernel.template operator()<W>(a, v)` on W points at a time: blocks
-// of kBlock points, the rest one by one.
+// of kBlock points, then of 8 and of 4, the rest one by one.
 template <typename Kernel>
 void inBlocks(std::span<const double> points, std::span<double> values, Kernel kernel)
 {
     std::size_t from = 0;
     for (; from + kBlock <= points.size(); from += kBlock)
         kernel.template operator()<kBlock>(points.data() + from, values.data() + from);
+    for (; from + 8 <= points.size(); from += 8)
+        kernel.template operator()<8>(points.data() + from, values.data() + from);
+    for (; from + 4 <= points.size(); from += 4)
+        kernel.template operator()<4>(points.data() + from, values.data() + from);
     for (; from < points.size(); ++from)
         kernel.template operator()<1>(points.data() + from, values.data() + from);
 }
