@@ -5,11 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
 
-# xvfb and libxtst-dev: the window tests also run on a virtual X display,
+# qt6-charts-dev needs libqt6opengl6-dev for its CMake package, which Debian 12
+# does not pull in.  xvfb and libxtst-dev: the window tests also run on a virtual X display,
 # with input sent through the X server.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libxkbcommon-dev libgtest-dev libgmock-dev
           libbenchmark-dev libgmp-dev fonts-dejavu-core xvfb libxtst-dev
-          qt6-svg-dev help2man dpkg-dev file desktop-file-utils appstream clang-14 libclang-rt-14-dev)
+          qt6-svg-dev help2man dpkg-dev file desktop-file-utils appstream clang-14 libclang-rt-14-dev
+          qt6-charts-dev libqt6opengl6-dev)
 # The start-up benchmark (bench/startup) watches the X server through xcb.
 packages+=(libxcb1-dev)
 missing=()

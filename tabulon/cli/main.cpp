@@ -8,6 +8,8 @@
 
 #include <errors/errors.h>
 
+#include <qt/plot/picture_file.h>
+
 #include <exception>
 #include <iostream>
 
@@ -37,6 +39,19 @@ int run(int argc, char** argv)
         }
         for (const auto& line : result.lines)
             std::cout << line << '\n';
+        if (result.plot) {
+            // The only part of the program that uses Qt: a picture painted
+            // on the offscreen platform.
+            std::cout.flush();
+            const auto& scene = *result.plot;
+            if (const auto error = platform::plot::writePictureFile(scene, platform::plot::startView(scene, false),
+                                                                    *command.options->plot,
+                                                                    command.options->plotWidth,
+                                                                    command.options->plotHeight)) {
+                std::cerr << *error << '\n';
+                return 1;
+            }
+        }
         return 0;
     } catch (const std::exception& error) {
         std::cerr << "tabulon-cli: " << platform::internalErrorMessage(error.what()) << '\n';

@@ -1,9 +1,13 @@
 #include "options.h"
 
+#include "core/plot_texts.h"
 #include "core/workbench_commands.h"
 #include "core/workbench_state.h"
 
 #include <numtext/numtext.h>
+
+#include <plot/file_write.h>
+#include <plot/scene.h>
 
 #include <algorithm>
 #include <map>
@@ -91,6 +95,22 @@ std::optional<std::size_t> nodeCountGiven(const Options& options)
     return std::nullopt;
 }
 
+// "WxH" with whole numbers of pixels in a sensible range.
+bool readPlotSize(const std::string& text, int& width, int& height)
+{
+    const auto x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 == text.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != x && (text[i] < '0' || text[i] > '9'))
+            return false;
+    if (x > 5 || text.size() - x - 1 > 5)
+        return false;
+    width = std::stoi(text.substr(0, x));
+    height = std::stoi(text.substr(x + 1));
+    return width >= 200 && height >= 150 && width <= 8000 && height <= 8000;
+}
+
 }  // namespace
 
 std::string powersNodesText()
@@ -102,7 +122,7 @@ std::string powersNodesText()
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
-    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at"};
+    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at", "--plot", "--plot-size"};
     valued.insert(valued.end(), kNodeTableOptions.begin(), kNodeTableOptions.end());
     std::map<std::string, std::string> given;
     bool estimate = false;
@@ -157,13 +177,26 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         return usageError(powersNodesText());
     if (given.contains("--at"))
         options.point = given["--at"];
+    if (given.contains("--plot")) {
+        if (!platform::plot::pictureTypeOf(given["--plot"]))
+            return usageError(plot_texts::kCliPlotType);
+        options.plot = given["--plot"];
+        options.plotWidth = platform::plot::kPictureWidth;
+        options.plotHeight = platform::plot::kPictureHeight;
+    }
+    if (given.contains("--plot-size")) {
+        if (!options.plot)
+            return usageError(plot_texts::kCliPlotSizeAlone);
+        if (!readPlotSize(given["--plot-size"], options.plotWidth, options.plotHeight))
+            return usageError(plot_texts::kCliPlotSize);
+    }
     return {options, false, {}};
 }
 
 std::string usageText()
 {
     return R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
-            [--at POINT] [--estimate]
+            [--at POINT] [--estimate] [--plot FILE.png|FILE.svg [--plot-size WxH]]
 tabulon-cli --form ... --grid uniform|chebyshev --from A --to B --count N
             (--y "Y1;Y2;..." | --function K) [--at POINT] [--estimate]
 tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
@@ -181,6 +214,9 @@ tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
 программа её предлагает. Первое сообщение, которое показала бы программа,
 выводится в стандартный поток ошибок.
 Вид «powers» (по степеням х) доступен только для N <= 8.
+С --plot ещё записывается рисунок, который показало бы окно «График» после
+этого вычисления (PNG или SVG по расширению имени, размер --plot-size, по
+умолчанию 1000x700); экран для этого не нужен. Вывод от этого не меняется.
 
 Builds the interpolation polynomial as Tabulon does right after it starts:
 chooses the task (a typed table with --y, or test function K = 1..5 with
@@ -194,6 +230,9 @@ write (UTF-8); with --at one more line, the value window's result (for example
 L2(2,5) = 6,25); with --estimate the error estimate "e = ..." when the program
 offers it. The first message the program would show goes to standard error.
 The form "powers" is offered only for N <= 8.
+With --plot it also writes the picture the plot window "График" would show
+after that computation (PNG or SVG by the name's extension, size --plot-size,
+1000x700 by default); no display is needed. The output does not change.
 
 Узлы можно не набирать. --grid uniform|chebyshev --from A --to B --count N
 вместо --x даёт N равноотстоящих узлов или узлов Чебышёва на отрезке [A, B]

@@ -23,6 +23,9 @@ struct Options {
     // empty; the session makes the texts as the window would.
     std::optional<GridRequest> grid;
     std::optional<std::string> xFile;
+    std::optional<std::string> plot;  // --plot: a picture file (.png or .svg)
+    int plotWidth = 0;                // --plot-size, in pixels
+    int plotHeight = 0;
 };
 
 // The usage error of the form in powers of x with more than 8 nodes; a

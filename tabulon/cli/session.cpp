@@ -6,6 +6,7 @@
 #include "core/node_entry.h"
 #include "core/node_grid.h"
 #include "core/node_table.h"
+#include "core/plot_model.h"
 #include "core/result_file.h"
 #include "core/value_at_point.h"
 #include "core/workbench_commands.h"
@@ -59,7 +60,7 @@ std::string stopMessage(const ComputeOutcome& outcome)
     return outcome.message;
 }
 
-SessionResult failure(std::string message) { return {false, {}, std::move(message)}; }
+SessionResult failure(std::string message) { return {false, {}, std::move(message), {}}; }
 
 // ---- node tables in one step ----
 
@@ -123,7 +124,7 @@ SessionResult run(const Options& options)
 
     const ResultContent content =
         resultContent(state.PointCount, nodes, outcome.memoLines, options.form, state.NonUniformGrid, differences);
-    SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}};
+    SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}, {}};
 
     if (options.point) {
         const PointValue value = pointValue(state, *options.point);
@@ -131,12 +132,16 @@ SessionResult run(const Options& options)
             return failure(value.message);
         result.lines.push_back(*value.line);
     }
+    std::optional<long double> shownEstimate;
     if (options.estimate && outcome.estimate == ComputeOutcome::Estimate::Offered) {
         const EstimateOutcome estimate = estimateError(state);
         if (!estimate.ok)
             return failure(estimate.message);
         result.lines.push_back(estimate.caption);
+        shownEstimate = state.ErrorEstimate;
     }
+    if (options.plot)
+        result.plot = plot::buildPlot(state, nodes, {outcome.polynomialShown, shownEstimate}, {}).scene;
     return result;
 }
 

@@ -3,6 +3,10 @@
 
 #include "options.h"
 
+#include <plot/scene.h>
+
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@ struct SessionResult {
     bool ok = false;
     std::vector<std::string> lines;  // printed on success
     std::string message;             // the first message the program shows, otherwise
+    std::optional<platform::plot::Scene> plot;  // with --plot: what the plot window would show
 };
 
 // Chooses the task, confirms the node count, types every text into its

@@ -1,5 +1,6 @@
 #include "test_functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tabulon {
@@ -55,6 +56,30 @@ bool definedAt(int k, long double x, DomainTest test)
     case 3: return x > 0;
     default: return true;
     }
+}
+
+std::vector<double> testFunctionPoles(int k, double from, double to)
+{
+    std::vector<double> poles;
+    const auto keep = [&](long double x) {
+        if (x >= from && x <= to)
+            poles.push_back(static_cast<double>(x));
+    };
+    switch (k) {
+    case 1: keep(1); break;
+    case 2: keep(0); break;
+    case 3: {
+        keep(0);
+        // 1.5x = pi/2 + m*pi; only x > 0 is in the domain.
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double first = std::max<long double>(0, std::ceil((1.5L * from - pi / 2) / pi));
+        for (long double m = first; (pi / 2 + m * pi) / 1.5L <= to; ++m)
+            keep((pi / 2 + m * pi) / 1.5L);
+        break;
+    }
+    default: break;
+    }
+    return poles;
 }
 
 double testFunction(int k, double x)

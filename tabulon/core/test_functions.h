@@ -2,6 +2,8 @@
 // double out; the callers check the domain first.
 #pragma once
 
+#include <vector>
+
 namespace tabulon {
 
 double Formula1(double x);  // e^(x+1) / (x-1)^2
@@ -26,5 +28,11 @@ enum class DomainTest { Extended, Double };
 // function 2 not at 0 nor where 1/x² + sin 5x < 0, function 3 for x > 0,
 // functions 4 and 5 everywhere.
 bool definedAt(int k, long double x, DomainTest test);
+
+// The points of [from; to] near which test function k grows without bound,
+// in increasing order: the double pole of 1 at x = 1, the pole of 2 at 0,
+// and for 3 the end 0 of its domain and the poles of tan(1.5x).  A curve of
+// the function is not joined across them.
+std::vector<double> testFunctionPoles(int k, double from, double to);
 
 }  // namespace tabulon

@@ -4,12 +4,25 @@
 #include "workbench_state.h"
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace tabulon {
 
 // The start of the result line, "L<N-1>(<point>) = ", with the point as given.
 std::string valueHeading(int pointCount, const std::string& point);
+
+// The value of the polynomial of the selected form at `a`, every operation
+// rounded to double, from the coefficient arrays the last Compute of that
+// form left; nothing when no form is selected.  The value window's line and
+// the plot both come from here, so they cannot disagree at a point.
+std::optional<double> polynomialValue(const WorkbenchState& state, double a);
+
+// The same at many points: values[i] is the value at points[i], computed
+// with exactly the operations of polynomialValue (the points are only
+// interleaved, so that a long run of points is fast).  Returns false and
+// leaves `values` alone when no form is selected.  Both spans have one size.
+bool polynomialValues(const WorkbenchState& state, std::span<const double> points, std::span<double> values);
 
 // `point` is the typed text with its first "." already replaced by ",".
 // Returns the result line "L<N-1>(<point>) = <value>", or nothing when no

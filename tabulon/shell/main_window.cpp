@@ -10,6 +10,7 @@
 #include "core/estimate.h"
 #include "core/messages.h"
 #include "core/node_entry.h"
+#include "core/plot_texts.h"
 #include "core/result_file.h"
 #include "core/workbench_commands.h"
 
@@ -198,6 +199,7 @@ void TForm1::createMenus()
     QMenu* file = menuBar()->addMenu("Файл");
     N2 = file->addAction("Ввод количества точек");
     N3 = file->addAction("Вычислить значение ИМ в точке");
+    PlotMenuItem = file->addAction(plot_texts::kMenuItem);
     N8 = file->addAction("Сохранить результат в файл");
     N10 = file->addAction("Выход");
     QMenu* task = menuBar()->addMenu("Задача");
@@ -205,8 +207,10 @@ void TForm1::createMenus()
     N9 = task->addAction("Интерполирование таблицы");
     QMenu* help = menuBar()->addMenu("Помощь");
     N5 = help->addAction("Описание работы с программой");
-    for (QAction* item : {N2, N3, N8})
+    for (QAction* item : {N2, N3, PlotMenuItem, N8})
         item->setEnabled(false);
+    // The plot is offered exactly when the value at a point is.
+    connect(N3, &QAction::changed, PlotMenuItem, [this] { PlotMenuItem->setEnabled(N3->isEnabled()); });
 }
 
 void TForm1::connectHandlers()
@@ -235,6 +239,12 @@ void TForm1::connectHandlers()
             if (checked)
                 (this->*handler)();
         });
+
+    connect(PlotMenuItem, &QAction::triggered, this, &TForm1::plotRequested);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        m_estimateShown = false;
+        emit resultsChanged();
+    });
 
     connectGuarded(StringGrid1, &platform::StringGrid::editorOpened, this,
                    [this](int, int) { StringGrid1GetEditText(); });
@@ -383,6 +393,15 @@ void TForm1::WriteResultFile()
     const ResultContent content =
         resultContent(state.PointCount, m_nodes, memoLines(), form, state.NonUniformGrid, m_differences);
     writeResultFile(resultFileName(Label14->text().toStdString()), content, state.ComputeCount);
+}
+
+bool TForm1::polynomialShown() const { return !Memo1->document()->isEmpty(); }
+
+std::optional<long double> TForm1::shownEstimate() const
+{
+    if (!m_estimateShown)
+        return std::nullopt;
+    return state.ErrorEstimate;
 }
 
 std::vector<std::string> TForm1::memoLines() const
@@ -593,6 +612,8 @@ void TForm1::Button6Click()
     }
     setCaption(Label8, estimate.caption);
     Label8->show();
+    m_estimateShown = true;
+    emit resultsChanged();
     const bool shown = shownAfter(state.DiffTableClicks[1]);
     showExtendedTableToggle(shown);
     if (!shown)

@@ -64,6 +64,7 @@ public:
     // ---- controls ----
     QAction* N2;   // "Ввод количества точек"
     QAction* N3;   // "Вычислить значение ИМ в точке"
+    QAction* PlotMenuItem;  // "Построить график", enabled exactly when N3 is
     QAction* N8;   // "Сохранить результат в файл"
     QAction* N10;  // "Выход"
     QAction* N7;   // "Интерполирование функции"
@@ -181,6 +182,19 @@ public:
     // place of the node table.
     void countErrorAcknowledged();
 
+    // What the plot window reads besides the state: whether the memo shows
+    // the polynomial of the current nodes (every reset empties it), and the
+    // error estimate shown for that polynomial.
+    bool polynomialShown() const;
+    std::optional<long double> shownEstimate() const;
+
+signals:
+    // The polynomial or its estimate appeared or went (after the handler's
+    // state change; the memo is emptied by every reset and filled by Compute).
+    void resultsChanged();
+    // "Построить график" was chosen.
+    void plotRequested();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -201,6 +215,7 @@ private:
     GridText m_differences;
     GridText m_extended;
     QString m_saveName;  // the save dialog's remembered file name
+    bool m_estimateShown = false;  // Button6 computed "e = …" for the polynomial in the memo
     bool m_centred = false;
 
     TForm5* m_form5 = nullptr;

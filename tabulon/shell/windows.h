@@ -7,6 +7,7 @@
 #include "help_form.h"
 #include "main_window.h"
 #include "message_windows.h"
+#include "plot_window.h"
 #include "value_window.h"
 
 namespace tabulon::shell {
@@ -21,6 +22,7 @@ public:
     TForm13 Form13;
     TForm14 Form14;
     TForm11 Form11;
+    PlotWindow Plot;  // "График"
 };
 
 }  // namespace tabulon::shell

@@ -52,6 +52,7 @@ void Calculator::fieldChanged(Field f)
             m_screen.StringGrid2.setCell(col, 1, "");
     }
     m_screen.Label14.text.clear();
+    m_state.shownGrid.reset();
 }
 
 void Calculator::dotToComma(Field f) { writeField(f, numtext::firstDotToComma(field(f))); }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace weightcalc {
@@ -32,6 +33,16 @@ protected:
     ~MessageSink() = default;
 };
 
+// The grid and the point of the weights on screen.
+struct WeightGrid {
+    double a = 0;
+    double b = 0;
+    double h = 0;
+    int n = 0;
+    double x = 0;
+    bool operator==(const WeightGrid&) const = default;
+};
+
 // The values the checks and the computations keep between actions.
 struct CalculatorState {
     double IntervalStart = 0;          // a
@@ -44,6 +55,10 @@ struct CalculatorState {
     // The last press of "Вычислить" got through its checks; until then the
     // weights are all 0 and there is no polynomial to evaluate.
     bool weightsComputed = false;
+    // The grid of the weights shown in the weights grid: set by a successful
+    // "Вычислить", gone with the next change of a field (which empties the
+    // weights) or the next press that fails.  The basis plot draws it.
+    std::optional<WeightGrid> shownGrid;
 };
 
 struct LabelModel {

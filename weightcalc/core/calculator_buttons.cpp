@@ -13,6 +13,7 @@ void Calculator::Button1Click()
 {
     m_state.LagrangeWeights.fill(0);
     m_state.weightsComputed = false;
+    m_state.shownGrid.reset();
     if (!checksOfComputation())
         return;
     const int n = m_state.SubintervalCount;
@@ -20,6 +21,7 @@ void Calculator::Button1Click()
     m_state.LagrangeWeights =
         lagrangeWeights(n, nodeParameter(m_state.EvalPoint, m_state.IntervalStart, m_state.GridStep));
     m_state.weightsComputed = true;
+    m_state.shownGrid = WeightGrid{m_state.IntervalStart, m_state.IntervalEnd, m_state.GridStep, n, m_state.EvalPoint};
     showWeights();
 }
 

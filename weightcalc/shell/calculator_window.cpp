@@ -1,5 +1,7 @@
 #include "calculator_window.h"
 
+#include "basis_plot_window.h"
+#include "core/plot_texts.h"
 #include "focus_entry.h"
 #include "manual_window.h"
 #include "window_font.h"
@@ -126,6 +128,10 @@ void TForm1::createControls()
 {
     QMenu* help = menuBar()->addMenu(QStringLiteral("Помощь"));
     N2 = help->addAction(QStringLiteral("Описание работы с программой"));
+    // A menu of its own after "Помощь", which keeps its place.
+    QMenu* plot = menuBar()->addMenu(QString::fromUtf8(plot_texts::kMenu));
+    BasisPlotItem = plot->addAction(QString::fromUtf8(plot_texts::kMenuItem));
+    BasisPlotItem->setEnabled(false);
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -195,6 +201,7 @@ void TForm1::connectHandlers()
     connect(gridEntry, &FocusEntryWatcher::entered, this,
             [this] { handle([&] { m_calculator.StringGrid2Enter(); }); });
     connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    connect(BasisPlotItem, &QAction::triggered, this, [this] { BasisPlotItemClick(); });
     connectClipboard();
 }
 
@@ -224,6 +231,16 @@ void TForm1::FormCreate()
 }
 
 void TForm1::N2Click() { m_form2->exec(); }
+
+void TForm1::BasisPlotItemClick()
+{
+    if (!m_basisPlot)
+        m_basisPlot = std::make_unique<BasisPlotWindow>(this);
+    m_basisPlot->showGrid(m_calculator.state().shownGrid);
+    m_basisPlot->show();
+    m_basisPlot->raise();
+    m_basisPlot->activateWindow();
+}
 
 void TForm1::handle(const std::function<void()>& action)
 {
@@ -256,6 +273,11 @@ void TForm1::showScreen()
     Button2->setVisible(screen.Button2Visible);
     setTextIfChanged(Label14, QString::fromStdString(screen.Label14.text));
     Label14->setVisible(screen.Label14.visible);
+    // The basis plot follows the weights on screen.
+    const std::optional<WeightGrid>& grid = m_calculator.state().shownGrid;
+    BasisPlotItem->setEnabled(grid.has_value());
+    if (m_basisPlot && m_basisPlot->isVisible())
+        m_basisPlot->showGrid(grid);
 }
 
 }  // namespace weightcalc

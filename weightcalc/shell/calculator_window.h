@@ -24,6 +24,7 @@ class StringGrid;
 
 namespace weightcalc {
 
+class BasisPlotWindow;
 class TForm2;
 
 class TForm1 : public QMainWindow, private MessageSink {
@@ -33,6 +34,8 @@ public:
     ~TForm1() override;
 
     TForm2* helpWindow() const { return m_form2.get(); }
+    // The basis plot, once it has been opened.
+    BasisPlotWindow* basisPlot() const { return m_basisPlot.get(); }
 
     // The controls, under their design names.
     QFrame* Panel1;
@@ -46,6 +49,7 @@ public:
     // Ctrl+C (and "Копировать") on the weights, Ctrl+V (and "Вставить") on the values.
     platform::GridClipboard* WeightsClipboard;
     platform::GridClipboard* ValuesClipboard;
+    QAction* BasisPlotItem;  // "График базисных многочленов", after a successful "Вычислить"
 
 private:
     void createControls();
@@ -53,6 +57,7 @@ private:
     void connectClipboard();
     void FormCreate();
     void N2Click();
+    void BasisPlotItemClick();
 
     // Runs one action of the calculator inside the default error handler;
     // the screen is shown afterwards, also when the action failed.
@@ -64,6 +69,7 @@ private:
     Calculator m_calculator{*this};
     QString m_appDir;  // folder of the program with a trailing separator
     std::unique_ptr<TForm2> m_form2;
+    std::unique_ptr<BasisPlotWindow> m_basisPlot;
 };
 
 }  // namespace weightcalc

@@ -1,0 +1,91 @@
+// Full redraws of the plot window (offscreen): the sampling, the scene, the
+// charts and the painting of the whole window into a pixmap, as after a
+// Compute or a click on a check box; and a redraw after a change of view
+// alone (a wheel step, a drag).
+#include "windows.h"
+
+#include <plot/scene.h>
+#include <qt/plot/canvas.h>
+#include <qt/plot/plot_frame.h>
+#include <qt/string_grid.h>
+#include <qt/up_down_edit.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+using tabulon::shell::Windows;
+
+// Function 5 on n equally spaced nodes of [-1; 1] in the Lagrange form,
+// computed, with the plot window open.
+void prepare(Windows& w, int n)
+{
+    w.Form1.show();
+    w.Form1.N9->trigger();  // the table task first: the function task is chosen in a modal chooser
+    w.Form1.state.FunctionTask = true;
+    w.Form1.state.TableTask = false;
+    w.Form1.state.FormulaIndex = 5;
+    w.Form1.UpDown1->setText(QString::number(n));
+    w.Form1.Button1->click();
+    for (int i = 0; i < n; ++i)
+        w.Form1.StringGrid1->setCell(i + 1, 0, QString::number(-1 + 2.0 * i / (n - 1), 'g', 15).replace('.', ','));
+    w.Form1.Button3->click();
+    w.Form1.PlotMenuItem->trigger();
+    QApplication::processEvents();
+}
+
+void BM_PlotWindowFullRedraw(benchmark::State& loop)
+{
+    Windows w;
+    prepare(w, static_cast<int>(loop.range(0)));
+    if (!w.Plot.frame->scene().hint.empty())
+        loop.SkipWithError("no polynomial to plot");
+    for (auto _ : loop) {
+        w.Plot.logError->toggle();  // rebuilds the model and the charts
+        const QPixmap picture = w.Plot.grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+}
+BENCHMARK(BM_PlotWindowFullRedraw)->Arg(11)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_PlotWindowViewChange(benchmark::State& loop)
+{
+    Windows w;
+    prepare(w, static_cast<int>(loop.range(0)));
+    platform::plot::Canvas& canvas = w.Plot.frame->canvas();
+    const platform::plot::View start = canvas.view();
+    bool zoomed = false;
+    for (auto _ : loop) {
+        platform::plot::View v = start;
+        if (zoomed)
+            v.x = platform::plot::zoomed(v.x, 0.5, 0.8, false);
+        zoomed = !zoomed;
+        canvas.setView(v);
+        const QPixmap picture = w.Plot.grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+}
+BENCHMARK(BM_PlotWindowViewChange)->Arg(11)->Arg(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+// The surface a plot is drawn on.  The windows and the picture files talk
+// to this interface only, so the drawing library behind it can change
+// without touching the sampling or the windows.
+#pragma once
+
+#include <plot/scene.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QSize;
+class QWidget;
+
+namespace platform::plot {
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    // The widget that shows the plot (the canvas belongs to it).
+    virtual QWidget* widget() = 0;
+
+    // Replaces everything drawn.  The view is left to setView().
+    virtual void setScene(const Scene& scene) = 0;
+    virtual void setView(const View& view) = 0;
+    virtual View view() const = 0;
+
+    // Paints the picture as the widget shows it, laid out at `size` pixels
+    // (the widget's own size when it is shown).
+    virtual void render(QPainter& painter, const QSize& size) = 0;
+
+    // The mouse changed the view (wheel zoom, drag, rubber band).
+    std::function<void(const View&)> viewChanged;
+    // The x under the pointer inside a panel's plot area; none elsewhere.
+    std::function<void(std::optional<double>)> pointerMoved;
+};
+
+// The canvas drawn with Qt Charts.
+std::unique_ptr<Canvas> makeChartCanvas(QWidget* parent = nullptr);
+
+}  // namespace platform::plot

@@ -1,0 +1,167 @@
+#include "plot_frame.h"
+
+#include "canvas.h"
+#include "picture_file.h"
+
+#include <plot/file_write.h>
+#include <plot/texts.h>
+#include <qt/message_box.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace platform::plot {
+
+PlotFrame::PlotFrame(QWidget* parent)
+    : QWidget(parent), showAll(new QCheckBox(QString::fromUtf8(texts::kShowAll))),
+      resetView(new QPushButton(QString::fromUtf8(texts::kResetView))),
+      savePictureButton(new QPushButton(QString::fromUtf8(texts::kSavePicture))),
+      saveDataButton(new QPushButton(QString::fromUtf8(texts::kSaveData))), status(new QLabel),
+      m_canvas(makeChartCanvas()), m_controls(new QHBoxLayout), m_lastFolder(QDir::homePath())
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 6, 8, 4);
+    layout->setSpacing(4);
+    m_controls->setSpacing(12);
+    m_controls->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(showAll), static_cast<QWidget*>(resetView),
+                       static_cast<QWidget*>(savePictureButton), static_cast<QWidget*>(saveDataButton)})
+        m_controls->addWidget(w);
+    saveDataButton->hide();
+    layout->addLayout(m_controls);
+    layout->addWidget(m_canvas->widget(), 1);
+    status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    status->setMinimumHeight(status->fontMetrics().height() + 4);
+    layout->addWidget(status);
+    idleStatus();
+
+    connect(showAll, &QCheckBox::toggled, this, [this] { startView(); });
+    connect(resetView, &QPushButton::clicked, this, [this] { startView(); });
+    connect(savePictureButton, &QPushButton::clicked, this, [this] { pickPicture(); });
+    connect(saveDataButton, &QPushButton::clicked, this, [this] { pickData(); });
+    m_canvas->pointerMoved = [this](std::optional<double> x) {
+        if (x && m_pointerText && m_scene.hint.empty())
+            status->setText(QString::fromStdString(m_pointerText(*x)));
+        else
+            idleStatus();
+    };
+}
+
+PlotFrame::~PlotFrame() = default;
+
+void PlotFrame::addControl(QWidget* control) { m_controls->insertWidget(m_programControls++, control); }
+
+void PlotFrame::setDataSource(std::function<std::string()> csv)
+{
+    m_csv = std::move(csv);
+    saveDataButton->setVisible(static_cast<bool>(m_csv));
+}
+
+void PlotFrame::setPointerText(std::function<std::string(double)> text) { m_pointerText = std::move(text); }
+
+void PlotFrame::idleStatus()
+{
+    status->setText(QString::fromUtf8(texts::kNavigation));
+}
+
+View PlotFrame::view() const { return m_canvas->view(); }
+
+void PlotFrame::showScene(const Scene& scene, bool keepView)
+{
+    const View old = m_canvas->view();
+    const Scene previous = std::move(m_scene);
+    m_scene = scene;
+    m_canvas->setScene(m_scene);
+    View next = plot::startView(m_scene, showAll->isChecked());
+    if (keepView && previous.panels.size() == m_scene.panels.size() && previous.hint.empty() && m_scene.hint.empty()
+        && old.y.size() == next.y.size()) {
+        next.x = old.x;
+        for (std::size_t i = 0; i < next.y.size(); ++i)
+            if (previous.panels[i].logY == m_scene.panels[i].logY)
+                next.y[i] = old.y[i];
+    }
+    m_canvas->setView(next);
+    const bool plotted = m_scene.hint.empty();
+    for (QWidget* w : {static_cast<QWidget*>(resetView), static_cast<QWidget*>(savePictureButton),
+                       static_cast<QWidget*>(saveDataButton)})
+        w->setEnabled(plotted);
+}
+
+void PlotFrame::startView() { m_canvas->setView(plot::startView(m_scene, showAll->isChecked())); }
+
+std::optional<std::string> PlotFrame::savePicture(const QString& path)
+{
+    std::optional<std::string> message;
+    const std::string name = path.toStdString();
+    if (const auto type = pictureTypeOf(name)) {
+        const QSize size = m_canvas->widget()->size();
+        const std::string bytes =
+            pictureBytes(*m_canvas, m_scene, m_canvas->view(), *type, size.width(), size.height());
+        message = bytes.empty() ? std::optional<std::string>(texts::kPictureNotMade) : writeWholeFile(name, bytes);
+    } else {
+        message = texts::kPictureType;
+    }
+    report(message, texts::kPictureSaved, path);
+    return message;
+}
+
+std::optional<std::string> PlotFrame::saveData(const QString& path)
+{
+    const std::optional<std::string> message = writeWholeFile(path.toStdString(), m_csv ? m_csv() : std::string());
+    report(message, texts::kDataSaved, path);
+    return message;
+}
+
+void PlotFrame::report(const std::optional<std::string>& message, const char* saved, const QString& path)
+{
+    if (message) {
+        idleStatus();
+        showMessage(this, QString::fromStdString(*message));
+    } else {
+        status->setText(QString::fromUtf8(saved).arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+namespace {
+
+// The name chosen in a save dialog; a name without an extension gets the
+// one of the chosen filter ("(*.png)" -> ".png").
+QString chosenName(QWidget* parent, const char* title, const QString& folder, const QStringList& filters)
+{
+    QString filter = filters.front();
+    const QString name = QFileDialog::getSaveFileName(parent, QString::fromUtf8(title), folder, filters.join(";;"),
+                                                      &filter, QFileDialog::DontUseNativeDialog);
+    if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
+        return name;
+    const qsizetype star = filter.indexOf("*.");
+    return star < 0 ? name : name + filter.mid(star + 1, filter.indexOf(')', star) - star - 1);
+}
+
+}  // namespace
+
+void PlotFrame::pickPicture()
+{
+    const QString name = chosenName(this, texts::kPictureDialogTitle, m_lastFolder,
+                                    {QString::fromUtf8(texts::kPictureFilterPng), QString::fromUtf8(texts::kPictureFilterSvg)});
+    if (name.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(name).absolutePath();
+    savePicture(name);
+}
+
+void PlotFrame::pickData()
+{
+    const QString name = chosenName(this, texts::kDataDialogTitle, m_lastFolder, {QString::fromUtf8(texts::kDataFilter)});
+    if (name.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(name).absolutePath();
+    saveData(name);
+}
+
+}  // namespace platform::plot

@@ -1,0 +1,97 @@
+// The plot's shared pieces without Qt: short number texts, writing a file
+// with the reason of a failure, and the view's zoom and pan.
+#include <plot/file_write.h>
+#include <plot/scene.h>
+#include <plot/texts.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace platform::plot {
+namespace {
+
+TEST(ShortNumber, DigitsCommaAndPowersOfTen)
+{
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {1.915658918, 5, "1,9157"},
+        {0.109153511, 5, "0,10915"},
+        {59.82230875, 5, "59,822"},
+        {661820.5103, 5, "661820"},
+        {-0.04, 5, "-0,04"},
+        {2, 5, "2"},
+        {0.99999999, 5, "1"},
+        {9.694581544e-05, 5, "9,6946·(10^(-5))"},
+        {1e20, 5, "1·(10^20)"},
+        {0, 5, "0"},
+        {std::numeric_limits<double>::infinity(), 5, "∞"},
+        {-std::numeric_limits<double>::infinity(), 5, "-∞"},
+        {std::numeric_limits<double>::quiet_NaN(), 5, "—"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortNumber(c.value, c.digits), c.text) << c.value;
+}
+
+class WholeFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() /
+              ("plot_file_test_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+TEST_F(WholeFile, WritesAndReplaces)
+{
+    const std::string path = (dir / "a.csv").string();
+    ASSERT_EQ(writeWholeFile(path, "first, longer\n"), std::nullopt);
+    ASSERT_EQ(writeWholeFile(path, "x;f\n"), std::nullopt);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "x;f\n");
+}
+
+TEST_F(WholeFile, FailuresSayWhy)
+{
+    const std::string missing = (dir / "нет" / "a.png").string();
+    EXPECT_EQ(writeWholeFile(missing, "x"), "Файл «" + missing + "» не сохранён: нет такой папки.");
+    EXPECT_EQ(writeWholeFile(dir.string(), "x"), "Файл «" + dir.string() + "» не сохранён: это папка.");
+    EXPECT_EQ(writeWholeFile("", "x"), "Файл «» не сохранён: имя файла не задано.");
+
+    // A pipe nobody reads: refused at once instead of waiting for a reader.
+    const std::string pipe = (dir / "pipe.svg").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(writeWholeFile(pipe, "x"), "Файл «" + pipe + "» не сохранён: это не обычный файл.");
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+}
+
+TEST(ViewRanges, ZoomKeepsThePointerPlaceAndLogAxesZoomInDecades)
+{
+    EXPECT_EQ(zoomed({0, 10}, 2, 0.5, false), (Range{1, 6}));
+    const Range log = zoomed({1e-4, 1e2}, 1, 0.5, true);  // about 10^0
+    EXPECT_NEAR(std::log10(log.from), -2, 1e-12);
+    EXPECT_NEAR(std::log10(log.to), 1, 1e-12);
+    EXPECT_EQ(panned({0, 10}, 3, 5, false), (Range{2, 12}));
+    EXPECT_EQ(spanned({0, 10}, 7, 3, false), (Range{3, 7}));
+    // Ranges the axis cannot draw are refused.
+    EXPECT_EQ(spanned({0, 10}, 1, 1 + 1e-15, false), (Range{0, 10}));
+    EXPECT_EQ(spanned({1e-3, 1}, -1, 1, true), (Range{1e-3, 1}));
+    EXPECT_EQ(zoomed({0, 1}, 0, 1e-300, false), (Range{0, 1}));
+}
+
+}  // namespace
+}  // namespace platform::plot

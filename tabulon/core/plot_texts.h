@@ -1,0 +1,67 @@
+// The texts of Tabulon's plot: the menu item, the window, its controls, the
+// legends and titles, the readouts and the command line's plot messages.
+// One source for the window, the command line and the tests.
+#pragma once
+
+#include <array>
+
+namespace tabulon::plot_texts {
+
+inline constexpr const char* kMenuItem = "Построить график";
+inline constexpr const char* kWindowTitle = "График";
+inline constexpr const char* kHint = "Нажмите «Вычислить», чтобы построить многочлен.";
+
+inline constexpr const char* kCompare = "Сравнить с узлами Чебышёва";
+inline constexpr const char* kLogError = "|f − P| в логарифмическом масштабе";
+
+// Titles: "%1" the number of nodes.
+inline constexpr const char* kFunctionTitle = "Интерполирование функции по %1 узлам";
+inline constexpr const char* kTableTitle = "Интерполирование таблицы по %1 узлам";
+inline constexpr const char* kErrorTitle = "Погрешность интерполирования";
+inline constexpr const char* kAxisX = "x";
+inline constexpr const char* kAxisY = "y";
+inline constexpr const char* kAxisError = "f − P";
+inline constexpr const char* kAxisAbsError = "|f − P|";
+
+// The formulas of the five test functions, as the legend shows them.
+inline constexpr std::array<const char*, 5> kFunctions = {
+    "f(x) = e^(x+1)/(x − 1)²", "f(x) = √(1/x² + sin 5x)", "f(x) = tg²(1,5x) + 1/√x", "f(x) = |x|",
+    "f(x) = 1/(1 + 25x²)"};
+
+// The polynomial of the form that was computed.
+inline constexpr const char* kLagrange = "P(x) Лагранжа";
+inline constexpr const char* kPowers = "P(x) по степеням х";
+inline constexpr const char* kNewton = "P(x) Ньютона";
+inline constexpr const char* kNodes = "узлы";
+inline constexpr const char* kChebyshev = "P(x) по узлам Чебышёва (барицентрическая формула)";
+inline constexpr const char* kChebyshevNodes = "узлы Чебышёва";
+inline constexpr const char* kError = "f − P";
+inline constexpr const char* kChebyshevError = "f − P, узлы Чебышёва";
+inline constexpr const char* kAbsError = "|f − P|";
+inline constexpr const char* kChebyshevAbsError = "|f − P|, узлы Чебышёва";
+
+// Readouts: "%1" a number, "%2" the interval.
+inline constexpr const char* kMaxError = "max |f − P| = %1 на %2";
+inline constexpr const char* kMaxErrorChebyshev = "по узлам Чебышёва: max |f − P| = %1";
+inline constexpr const char* kUnbounded = "f не ограничена на %2: max |f − P| = ∞";
+inline constexpr const char* kChebyshevUnavailable = "узлы Чебышёва: f не определена в узле %1";
+inline constexpr const char* kEstimate = "оценка: ";  // followed by the main window's "e = …"
+
+// The status line under the pointer: "%1" a value.
+inline constexpr const char* kPointerX = "x = %1";
+inline constexpr const char* kPointerP = "P(x) = %1";
+inline constexpr const char* kPointerF = "f(x) = %1";
+inline constexpr const char* kPointerC = "P по узлам Чебышёва = %1";
+inline constexpr const char* kUndefined = "не определена";
+
+// The data file: its header line.
+inline constexpr const char* kCsvHeader = "x;f;P;f-P";
+inline constexpr const char* kCsvHeaderChebyshev = ";P Чебышёва;f-P Чебышёва";
+
+// The command line.
+inline constexpr const char* kCliPlotType = "--plot: имя файла с расширением .png или .svg / a file name ending in .png or .svg";
+inline constexpr const char* kCliPlotSize =
+    "--plot-size: ШxВ, от 200x150 до 8000x8000 точек / WxH, from 200x150 to 8000x8000 pixels";
+inline constexpr const char* kCliPlotSizeAlone = "--plot-size без --plot / --plot-size needs --plot";
+
+}  // namespace tabulon::plot_texts

@@ -1,0 +1,147 @@
+// tabulon-cli --plot: the picture is written without a display, and the
+// printed lines stay what they are without it.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class PlotCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("tabulon_plot_cli_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the program with no display at all: no DISPLAY, no Wayland, and
+    // the windowing platform asked for an X server that is not there.
+    CliRun run(std::vector<std::string> args) const
+    {
+        args.insert(args.begin(), TABULON_CLI_PATH);
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "LANG=C.UTF-8", "HOME=" + dir.string()};
+        std::vector<char*> envp;
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        const fs::path out = dir / "stdout";
+        const fs::path err = dir / "stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        CliRun result;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = readFile(out);
+        result.err = readFile(err);
+        return result;
+    }
+
+    fs::path dir;
+};
+
+const std::vector<std::string> kRunge = {"--form", "lagrange", "--function", "5", "--x",
+                                         "-1;-0,8;-0,6;-0,4;-0,2;0;0,2;0,4;0,6;0,8;1"};
+
+std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// Width and height from a PNG's header.
+std::pair<unsigned, unsigned> pngSize(const std::string& bytes)
+{
+    const auto at = [&](std::size_t i) {
+        return (static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << 24) |
+               (static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 16) |
+               (static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 2])) << 8) |
+               static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 3]));
+    };
+    return {at(16), at(20)};
+}
+
+TEST_F(PlotCli, WritesPicturesWithoutADisplayAndPrintsTheSame)
+{
+    const CliRun plain = run(kRunge);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+
+    const std::string png = (dir / "runge.png").string();
+    const CliRun pictured = run(with(kRunge, {"--plot", png, "--plot-size", "640x480"}));
+    EXPECT_EQ(pictured.status, 0) << pictured.err;
+    EXPECT_EQ(pictured.out, plain.out);
+    EXPECT_EQ(pictured.err, "");
+    const std::string bytes = readFile(png);
+    ASSERT_GT(bytes.size(), 24U);
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(pngSize(bytes), std::make_pair(640U, 480U));
+
+    const std::string svg = (dir / "runge.svg").string();
+    const CliRun vector = run(with(kRunge, {"--plot", svg}));
+    EXPECT_EQ(vector.status, 0) << vector.err;
+    EXPECT_EQ(vector.out, plain.out);
+    const std::string text = readFile(svg);
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("viewBox=\"0 0 1000 700\""), std::string::npos);  // the default size
+    EXPECT_NE(text.find("max |f − P| = 1,9157"), std::string::npos);
+}
+
+TEST_F(PlotCli, RefusalsAndFailures)
+{
+    const struct {
+        std::vector<std::string> more;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"--plot", "a.jpg"}, 2, "--plot: имя файла с расширением .png или .svg"},
+        {{"--plot-size", "640x480"}, 2, "--plot-size без --plot"},
+        {{"--plot", "a.png", "--plot-size", "64x48"}, 2, "--plot-size: ШxВ"},
+        {{"--plot", "a.png", "--plot-size", "640*480"}, 2, "--plot-size: ШxВ"},
+        {{"--plot", "/нет/такой/папки/a.png"}, 1, "Файл «/нет/такой/папки/a.png» не сохранён: нет такой папки.\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = run(with(kRunge, c.more));
+        EXPECT_EQ(r.status, c.status) << c.more.front();
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    // A Compute that stops on its checks writes no picture.
+    const std::string png = (dir / "stopped.png").string();
+    const CliRun stopped = run({"--form", "lagrange", "--function", "1", "--x", "0;1;2", "--plot", png});
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_FALSE(fs::exists(png));
+}
+
+}  // namespace

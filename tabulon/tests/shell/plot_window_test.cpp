@@ -1,0 +1,209 @@
+// The plot window "График" following the main window: its menu item, both
+// panels and the readouts after a Compute, the hint after every reset, the
+// estimate beside the largest error, the pointer's values, and the picture
+// and data files.
+#include "workbench_fixture.h"
+
+#include "core/plot_texts.h"
+
+#include <plot/scene.h>
+#include <qt/plot/canvas.h>
+#include <qt/plot/plot_frame.h>
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+using namespace tabulon::shell;
+using namespace tabulon::shell::testing;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+namespace {
+
+namespace texts = tabulon::plot_texts;
+
+const QStringList kRungeNodes = {"-1", "-0,8", "-0,6", "-0,4", "-0,2", "0", "0,2", "0,4", "0,6", "0,8", "1"};
+
+class PlotWorkbench : public Workbench {
+protected:
+    void openPlot()
+    {
+        menu(f.PlotMenuItem);
+        QApplication::processEvents();
+    }
+    // What the window was last given to draw.
+    const platform::plot::Scene& shown() const { return w->Plot.frame->scene(); }
+    std::string errorTitle() const { return shown().panels.size() > 1 ? shown().panels[1].title : std::string(); }
+
+    void runge()
+    {
+        functionTask(5, 11);
+        typeRow(0, kRungeNodes);
+        compute();
+    }
+
+    // Pixels of the canvas close to the colour of P.
+    int polynomialPixels()
+    {
+        const QImage image = w->Plot.frame->canvas().widget()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += std::abs(c.red() - 0x1f) < 24 && std::abs(c.green() - 0x5f) < 24 && std::abs(c.blue() - 0xb4) < 24;
+            }
+        return count;
+    }
+};
+
+TEST_F(PlotWorkbench, MenuItemFollowsTheValueItemRightAfterIt)
+{
+    const QList<QAction*> file = f.menuBar()->actions().front()->menu()->actions();
+    ASSERT_EQ(file.indexOf(f.PlotMenuItem), file.indexOf(f.N3) + 1);
+    EXPECT_EQ(f.PlotMenuItem->text(), QString::fromUtf8(texts::kMenuItem));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"start", [] {}},
+        {"table task", [&] { typedTable({"1", "2", "3"}, {"1", "4", "9"}); }},
+        {"Compute", [&] { compute(); }},
+        {"cell edit", [&] { typeCell(1, 1, "2"); }},
+        {"Compute", [&] { compute(); }},
+        {"Newton form", [&] { click(f.RadioButton3); }},
+        {"count panel", [&] { menu(f.N2); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(f.PlotMenuItem->isEnabled(), f.N3->isEnabled()) << "after " << name;
+    }
+    EXPECT_FALSE(f.PlotMenuItem->isEnabled());
+}
+
+TEST_F(PlotWorkbench, RungeOnElevenNodesShowsBothPanelsAndTheReadouts)
+{
+    runge();
+    openPlot();
+    ASSERT_TRUE(w->Plot.isVisible());
+    EXPECT_EQ(w->Plot.windowTitle(), QString::fromUtf8(texts::kWindowTitle));
+    EXPECT_EQ(shown().hint, "");
+    ASSERT_EQ(shown().panels.size(), 2U);
+    std::vector<std::string> legends;
+    for (const auto& s : shown().panels[0].series)
+        legends.push_back(s.legend);
+    EXPECT_THAT(legends, ::testing::ElementsAre(texts::kFunctions[4], texts::kLagrange, texts::kNodes));
+    EXPECT_EQ(errorTitle(), std::string(texts::kErrorTitle) + ": max |f − P| = 1,9157 на [-1; 1]");
+    EXPECT_GT(polynomialPixels(), 500) << "the curve of P is not on the canvas";
+
+    click(w->Plot.compare);
+    EXPECT_THAT(errorTitle(), HasSubstr("\nпо узлам Чебышёва: max |f − P| = 0,10915"));
+    EXPECT_EQ(shown().panels[0].series.size(), 5U);
+}
+
+TEST_F(PlotWorkbench, EveryResetLeavesOnlyTheHint)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> resets = {
+        {"cell edit", [&] { typeCell(2, 0, "-0,7"); }},
+        {"form change", [&] { click(f.RadioButton3); }},
+        {"Очистить таблицу", [&] { click(f.Button5); }},
+        {"table task", [&] { menu(f.N9); }},
+    };
+    runge();
+    openPlot();
+    for (const auto& [name, reset] : resets) {
+        SCOPED_TRACE(name);
+        typeRow(0, kRungeNodes);
+        compute();
+        QApplication::processEvents();
+        ASSERT_EQ(shown().hint, "") << "no polynomial to reset";
+        reset();
+        QApplication::processEvents();
+        EXPECT_EQ(shown().hint, texts::kHint);
+        EXPECT_FALSE(w->Plot.compare->isEnabled());
+        EXPECT_FALSE(w->Plot.frame->savePictureButton->isEnabled());
+    }
+}
+
+TEST_F(PlotWorkbench, EstimateStandsBesideTheLargestError)
+{
+    functionTask(5, 5);
+    typeRow(0, {"-1", "-0,5", "0", "0,5", "1"});
+    click(f.RadioButton3);
+    compute();
+    openPlot();
+    EXPECT_THAT(errorTitle(), ::testing::Not(HasSubstr("e = ")));
+    click(f.Button6);
+    QApplication::processEvents();
+    EXPECT_THAT(errorTitle(), HasSubstr(std::string(texts::kEstimate) + f.Label8->text().toStdString()));
+    compute();  // a new Compute has no estimate yet
+    QApplication::processEvents();
+    EXPECT_THAT(errorTitle(), ::testing::Not(HasSubstr("e = ")));
+}
+
+TEST_F(PlotWorkbench, PointerValuesInTheStatusLine)
+{
+    runge();
+    openPlot();
+    auto* canvas = qobject_cast<QAbstractScrollArea*>(w->Plot.frame->canvas().widget());
+    ASSERT_NE(canvas, nullptr);
+    // A move without buttons, as the pointer passing over the upper panel.
+    const QPointF at(canvas->width() / 2.0, canvas->height() / 4.0);
+    QMouseEvent move(QEvent::MouseMove, at, canvas->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas->viewport(), &move);
+    const std::string status = w->Plot.frame->status->text().toStdString();
+    EXPECT_THAT(status, StartsWith("x = "));
+    EXPECT_THAT(status, HasSubstr("P(x) = "));
+    EXPECT_THAT(status, HasSubstr("f(x) = "));
+}
+
+TEST_F(PlotWorkbench, PicturesAndDataFiles)
+{
+    runge();
+    openPlot();
+    platform::plot::PlotFrame& frame = *w->Plot.frame;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    const QString png = dir.filePath("runge.png");
+    EXPECT_EQ(frame.savePicture(png), std::nullopt);
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), frame.canvas().widget()->size());
+    EXPECT_EQ(frame.status->text(), QString::fromUtf8("Рисунок сохранён в файл «%1».").arg(QDir::toNativeSeparators(png)));
+
+    const QString svg = dir.filePath("runge.SVG");
+    EXPECT_EQ(frame.savePicture(svg), std::nullopt);
+    EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    QFile svgFile(svg);
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svgFile.readAll().contains("max |f − P| = 1,9157"));
+
+    const QString csv = dir.filePath("runge.csv");
+    EXPECT_EQ(frame.saveData(csv), std::nullopt);
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csvFile.readLine(), "x;f;P;f-P\n");
+
+    // Failures are told in a box, and nothing is reported as saved.
+    const QString nowhere = dir.filePath("нет/runge.png");
+    ModalWatcher watcher;
+    const auto message = frame.savePicture(nowhere);
+    ASSERT_NE(message, std::nullopt);
+    EXPECT_EQ(*message, "Файл «" + nowhere.toStdString() + "» не сохранён: нет такой папки.");
+    EXPECT_EQ(frame.savePicture(dir.filePath("runge.jpg")), "Рисунок сохраняется в файл PNG или SVG: укажите имя с расширением .png или .svg.");
+    EXPECT_EQ(watcher.count(), 2);
+    EXPECT_FALSE(QFile::exists(nowhere));
+    EXPECT_FALSE(frame.status->text().contains(QString::fromUtf8("сохранён")));
+}
+
+}  // namespace

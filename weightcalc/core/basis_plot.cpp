@@ -1,0 +1,176 @@
+#include "basis_plot.h"
+
+#include "lagrange_weights.h"
+#include "plot_texts.h"
+#include "weight_text.h"
+
+#include <plot/file_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace weightcalc {
+
+namespace {
+
+using platform::plot::Colour;
+using platform::plot::Panel;
+using platform::plot::Polyline;
+using platform::plot::Range;
+using platform::plot::Scene;
+using platform::plot::Series;
+using platform::plot::fill;
+using platform::plot::shortNumber;
+
+constexpr int kSteps = 2000;
+constexpr int kLabelled = 10;  // up to this many sub-intervals the curves get legends and labels
+
+// l_0 .. l_n at the point X, as "Вычислить" computes the weights at x.
+WeightArray basisAt(const WeightGrid& grid, double x)
+{
+    return lagrangeWeights(grid.n, nodeParameter(x, grid.a, grid.h));
+}
+
+std::string subscript(int i)
+{
+    static const char* const digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    std::string text;
+    for (char c : std::to_string(i))
+        text += digits[c - '0'];
+    return text;
+}
+
+Range withMargin(double low, double high)
+{
+    const double span = high > low ? high - low : 1;
+    return {low - 0.08 * span, high + 0.08 * span};
+}
+
+}  // namespace
+
+BasisCurves sampleBasis(const WeightGrid& grid)
+{
+    BasisCurves curves;
+    std::vector<double> x;
+    for (int k = 0; k <= kSteps; ++k)
+        x.push_back(k == kSteps ? grid.b : grid.a + (grid.b - grid.a) * k / kSteps);
+    for (int i = 0; i <= grid.n; ++i) {
+        const double node = static_cast<double>(grid.a + static_cast<long double>(i) * grid.h);
+        if (node >= grid.a && node <= grid.b)
+            x.push_back(node);
+    }
+    x.push_back(grid.x);
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+
+    curves.x = x;
+    curves.l.assign(static_cast<std::size_t>(grid.n) + 1, std::vector<double>(x.size()));
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        const WeightArray w = basisAt(grid, x[k]);
+        for (int i = 0; i <= grid.n; ++i)
+            curves.l[static_cast<std::size_t>(i)][k] = static_cast<double>(w[static_cast<std::size_t>(i)]);
+    }
+    return curves;
+}
+
+Scene basisScene(const std::optional<WeightGrid>& shown)
+{
+    Scene scene;
+    if (!shown) {
+        scene.hint = plot_texts::kHint;
+        scene.x = {0, 1};
+        Panel panel;
+        panel.xTitle = plot_texts::kAxisX;
+        panel.yTitle = plot_texts::kAxisY;
+        panel.yDefault = panel.yAll = {0, 1};
+        scene.panels.push_back(panel);
+        return scene;
+    }
+    const WeightGrid& grid = *shown;
+    const BasisCurves curves = sampleBasis(grid);
+    const bool labelled = grid.n <= kLabelled;
+    static const Colour palette[] = {Colour::Blue,  Colour::Red,   Colour::Green, Colour::Orange,
+                                     Colour::Purple, Colour::Brown, Colour::Teal};
+
+    Panel panel;
+    panel.title = fill(plot_texts::kTitle, std::to_string(grid.n), shortNumber(grid.h, 6)) + "\n" +
+                  fill(plot_texts::kTitleLine2, shortNumber(grid.x, 6));
+    panel.xTitle = plot_texts::kAxisX;
+    panel.yTitle = plot_texts::kAxisY;
+
+    double low = 0;
+    double high = 1;
+    double lowAll = 0;
+    double highAll = 1;
+    for (int i = 0; i <= grid.n; ++i) {
+        const std::vector<double>& y = curves.l[static_cast<std::size_t>(i)];
+        Series s;
+        s.legend = labelled ? "l" + subscript(i) + "(x)" : std::string();
+        s.colour = palette[i % std::size(palette)];
+        s.thick = labelled;
+        Polyline line;
+        for (std::size_t k = 0; k < curves.x.size(); ++k) {
+            line.push_back({curves.x[k], y[k]});
+            lowAll = std::min(lowAll, y[k]);
+            highAll = std::max(highAll, y[k]);
+        }
+        s.pieces.push_back(std::move(line));
+        panel.series.push_back(std::move(s));
+    }
+
+    Series nodes;
+    nodes.kind = Series::Kind::Markers;
+    nodes.legend = plot_texts::kNodes;
+    nodes.colour = Colour::Grey;
+    nodes.pieces.emplace_back();
+    for (int i = 0; i <= grid.n; ++i)
+        nodes.pieces[0].push_back({static_cast<double>(grid.a + static_cast<long double>(i) * grid.h), 0});
+    panel.series.push_back(std::move(nodes));
+
+    Series line;
+    line.kind = Series::Kind::VerticalLine;
+    line.legend = fill(plot_texts::kPoint, shortNumber(grid.x, 6));
+    line.colour = Colour::Black;
+    line.dashed = true;
+    line.pieces.push_back({{grid.x, 0}});
+    panel.series.push_back(std::move(line));
+
+    // The weights where the line crosses the curves, with the grid's texts.
+    const WeightArray weights = basisAt(grid, grid.x);
+    const WeightRow texts = Okruglenie(weights, grid.n);
+    Series crossings;
+    crossings.kind = Series::Kind::Markers;
+    crossings.legend = plot_texts::kWeights;
+    crossings.colour = Colour::Black;
+    crossings.labelsRight = true;
+    crossings.pieces.emplace_back();
+    for (int i = 0; i <= grid.n; ++i) {
+        const double w = static_cast<double>(weights[static_cast<std::size_t>(i)]);
+        crossings.pieces[0].push_back({grid.x, w});
+        if (labelled)
+            crossings.labels.push_back("l" + subscript(i) + " = " + texts.texts[static_cast<std::size_t>(i)]);
+        low = std::min(low, w);
+        high = std::max(high, w);
+    }
+    panel.series.push_back(std::move(crossings));
+
+    panel.yDefault = withMargin(low, high);
+    panel.yAll = withMargin(lowAll, highAll);
+    scene.x = {grid.a, grid.b};
+    scene.panels.push_back(std::move(panel));
+    return scene;
+}
+
+std::string basisPointerText(const WeightGrid& grid, double x)
+{
+    const WeightArray w = basisAt(grid, x);
+    std::string values;
+    for (int i = 0; i <= grid.n && i < 10; ++i)
+        values += (i ? "   l" : "l") + subscript(i) + " = " + shortNumber(static_cast<double>(w[static_cast<std::size_t>(i)]), 4);
+    if (grid.n >= 10)
+        values += "   …";
+    return fill(plot_texts::kPointer, shortNumber(x, 6), values);
+}
+
+}  // namespace weightcalc
