@@ -401,6 +401,7 @@ ProductSegment productSegment(const FactorBreaks& b)
 std::vector<std::string> Perenos1(const std::string& text)
 {
     std::vector<std::string> lines;
+    lines.reserve(text.size() / kMonomialLimit + 2);
     Remaining rest(text, {"+", "-"});
     char mark = '+';
     while (rest.size() > kMonomialLimit) {
@@ -430,6 +431,7 @@ std::vector<std::string> Perenos1(const std::string& text)
 std::vector<std::string> Perenos(const std::string& text)
 {
     std::vector<std::string> lines;
+    lines.reserve(text.size() / kProductLimit + 2);
     Remaining rest(text, {")+", ")-", ")("});
     Mark mark = Mark::Product;
     while (rest.size() > kProductLimit) {
