@@ -47,7 +47,7 @@ public:
 
     const QStringList& texts() const { return m_texts; }
     const QStringList& titles() const { return m_titles; }
-    int count() const { return m_texts.size(); }
+    int count() const { return static_cast<int>(m_texts.size()); }
     // Runs a function on each modal window before it is answered (to type
     // into it, for example).
     void setInspector(std::function<void(QWidget*)> inspector) { m_inspector = std::move(inspector); }

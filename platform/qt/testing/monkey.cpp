@@ -443,7 +443,7 @@ MonkeyReport Monkey::run()
     QDir::setCurrent(oldCurrent);
 
     m_report.actions = m_done;
-    m_report.seconds = m_clock.elapsed() / 1000.0;
+    m_report.seconds = static_cast<double>(m_clock.elapsed()) / 1000.0;
     return m_report;
 }
 
@@ -476,7 +476,8 @@ void Monkey::step()
             for (double& uses : m_uses)
                 uses /= 2;  // what counts is the recent use
         if (m_done % 10000 == 0)
-            std::fprintf(stderr, "monkey: %ld actions, %.0f s\n", m_done, m_clock.elapsed() / 1000.0);
+            std::fprintf(stderr, "monkey: %ld actions, %.0f s\n", m_done,
+                         static_cast<double>(m_clock.elapsed()) / 1000.0);
         // Now and then the user pauses, and timers (the caret's blinking) run.
         scheduleStep(chance(0.01) ? 10 + below(90) : 0);
         act();
@@ -841,11 +842,11 @@ void Monkey::clickWidget(QWidget* window, bool doubleClick, Qt::MouseButton butt
             continue;
         if (w->visibleRegion().isEmpty())
             continue;
-        const auto* button = qobject_cast<const QAbstractButton*>(w);
+        const auto* pushable = qobject_cast<const QAbstractButton*>(w);
         candidates << w;
         keys << in + describe(w);
         // Grids count thrice: cells are where most typing goes.
-        weights << weightOf(keys.back(), button && isRare(button->text()))
+        weights << weightOf(keys.back(), pushable && isRare(pushable->text()))
                        * (qobject_cast<QAbstractItemView*>(w) ? 3 : 1);
     }
     if (candidates.isEmpty()) {

@@ -52,8 +52,9 @@ TEST(GenerateGrid, ChebyshevNodesIncreaseAndAreSymmetric)
     EXPECT_EQ(eleven[5], "0");  // cos(π/2) written as 6,1E-17 would be no help to anyone
     for (std::size_t i = 0; i < 11; ++i) {
         EXPECT_EQ(eleven[i], i < 5 ? "-" + eleven[10 - i] : eleven[i]) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(numtext::readExtended(eleven[i - 1]), numtext::readExtended(eleven[i]));
+        }
     }
     // Moved to [2; 5]: the middle of the interval, the ends never reached.
     const Texts three = texts({"2", "5", "3", NodeSpacing::Chebyshev});

@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Введены не все данные.\n"},
         CliCase{"ValueNotANumber", {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;2;три"}, 1, "",
                 "'три' is not a valid floating point value\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
 {

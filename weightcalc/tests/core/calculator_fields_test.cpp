@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "1", "0,25", "4", ""}, {"Точка должна быть из отрезка."}, 4},
         LeaveCase{"PointBeforeIntervalComparedWithZero", {{F::X, "0"}, {F::X, "0,5"}}, {"", "", "", "", ""},
                   {"Точка должна быть из отрезка."}, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(LeaveChecks, ZeroCountTypedWithoutLeavingIsRefusedByTheOtherChecks)
 {

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {-0.0076904296875L, 0.0555419921875L, -0.199951171875L, 0.999755859375L, 0.1666259765625L,
                     -0.0142822265625L},
                    {"-0,00769042", "0,05554199", "-0,19995117", "0,99975585", "0,16662597", "-0,01428222"}, 88}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A text with a power of ten keeps all its digits and is never cut by its
 // column: the columns widen to the longest such text (8 pixels a character,
