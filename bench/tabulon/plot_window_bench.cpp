@@ -48,11 +48,11 @@ void BM_PlotWindowFullRedraw(benchmark::State& loop)
 {
     Windows w;
     prepare(w, static_cast<int>(loop.range(0)));
-    if (!w.Plot.frame->scene().hint.empty())
+    if (!w.plot().frame->scene().hint.empty())
         loop.SkipWithError("no polynomial to plot");
     for (auto _ : loop) {
-        w.Plot.logError->toggle();  // rebuilds the model and the charts
-        const QPixmap picture = w.Plot.grab();
+        w.plot().logError->toggle();  // rebuilds the model and the charts
+        const QPixmap picture = w.plot().grab();
         benchmark::DoNotOptimize(picture.cacheKey());
     }
 }
@@ -62,7 +62,7 @@ void BM_PlotWindowViewChange(benchmark::State& loop)
 {
     Windows w;
     prepare(w, static_cast<int>(loop.range(0)));
-    platform::plot::Canvas& canvas = w.Plot.frame->canvas();
+    platform::plot::Canvas& canvas = w.plot().frame->canvas();
     const platform::plot::View start = canvas.view();
     bool zoomed = false;
     for (auto _ : loop) {
@@ -71,7 +71,7 @@ void BM_PlotWindowViewChange(benchmark::State& loop)
             v.x = platform::plot::zoomed(v.x, 0.5, 0.8, false);
         zoomed = !zoomed;
         canvas.setView(v);
-        const QPixmap picture = w.Plot.grab();
+        const QPixmap picture = w.plot().grab();
         benchmark::DoNotOptimize(picture.cacheKey());
     }
 }

@@ -1,6 +1,8 @@
 // All of Tabulon's windows, created in the program's order and connected:
 // the main window first, then the two error windows, the chooser, the
 // value window and the help window.  They live as long as this object.
+// The plot window is made when it is first asked for: its charts are the
+// largest part of the program's start that a user may never need.
 #pragma once
 
 #include "chooser_window.h"
@@ -10,11 +12,16 @@
 #include "plot_window.h"
 #include "value_window.h"
 
+#include <memory>
+
 namespace tabulon::shell {
 
 class Windows {
 public:
     Windows();
+
+    // "График", made on first use.
+    PlotWindow& plot();
 
     TForm1 Form1;
     TForm5 Form5;
@@ -22,7 +29,9 @@ public:
     TForm13 Form13;
     TForm14 Form14;
     TForm11 Form11;
-    PlotWindow Plot;  // "График"
+
+private:
+    std::unique_ptr<PlotWindow> m_plot;
 };
 
 }  // namespace tabulon::shell

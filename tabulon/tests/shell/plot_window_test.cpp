@@ -43,7 +43,7 @@ protected:
         QApplication::processEvents();
     }
     // What the window was last given to draw.
-    const platform::plot::Scene& shown() const { return w->Plot.frame->scene(); }
+    const platform::plot::Scene& shown() const { return w->plot().frame->scene(); }
     std::string errorTitle() const { return shown().panels.size() > 1 ? shown().panels[1].title : std::string(); }
 
     void runge()
@@ -56,7 +56,7 @@ protected:
     // Pixels of the canvas close to the colour of P.
     int polynomialPixels()
     {
-        const QImage image = w->Plot.frame->canvas().widget()->grab().toImage();
+        const QImage image = w->plot().frame->canvas().widget()->grab().toImage();
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -93,8 +93,8 @@ TEST_F(PlotWorkbench, RungeOnElevenNodesShowsBothPanelsAndTheReadouts)
 {
     runge();
     openPlot();
-    ASSERT_TRUE(w->Plot.isVisible());
-    EXPECT_EQ(w->Plot.windowTitle(), QString::fromUtf8(texts::kWindowTitle));
+    ASSERT_TRUE(w->plot().isVisible());
+    EXPECT_EQ(w->plot().windowTitle(), QString::fromUtf8(texts::kWindowTitle));
     EXPECT_EQ(shown().hint, "");
     ASSERT_EQ(shown().panels.size(), 2U);
     std::vector<std::string> legends;
@@ -104,7 +104,7 @@ TEST_F(PlotWorkbench, RungeOnElevenNodesShowsBothPanelsAndTheReadouts)
     EXPECT_EQ(errorTitle(), std::string(texts::kErrorTitle) + ": max |f − P| = 1,9157 на [-1; 1]");
     EXPECT_GT(polynomialPixels(), 500) << "the curve of P is not on the canvas";
 
-    click(w->Plot.compare);
+    click(w->plot().compare);
     EXPECT_THAT(errorTitle(), HasSubstr("\nпо узлам Чебышёва: max |f − P| = 0,10915"));
     EXPECT_EQ(shown().panels[0].series.size(), 5U);
 }
@@ -128,8 +128,8 @@ TEST_F(PlotWorkbench, EveryResetLeavesOnlyTheHint)
         reset();
         QApplication::processEvents();
         EXPECT_EQ(shown().hint, texts::kHint);
-        EXPECT_FALSE(w->Plot.compare->isEnabled());
-        EXPECT_FALSE(w->Plot.frame->savePictureButton->isEnabled());
+        EXPECT_FALSE(w->plot().compare->isEnabled());
+        EXPECT_FALSE(w->plot().frame->savePictureButton->isEnabled());
     }
 }
 
@@ -153,14 +153,14 @@ TEST_F(PlotWorkbench, PointerValuesInTheStatusLine)
 {
     runge();
     openPlot();
-    auto* canvas = qobject_cast<QAbstractScrollArea*>(w->Plot.frame->canvas().widget());
+    auto* canvas = qobject_cast<QAbstractScrollArea*>(w->plot().frame->canvas().widget());
     ASSERT_NE(canvas, nullptr);
     // A move without buttons, as the pointer passing over the upper panel.
     const QPointF at(canvas->width() / 2.0, canvas->height() / 4.0);
     QMouseEvent move(QEvent::MouseMove, at, canvas->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(canvas->viewport(), &move);
-    const std::string status = w->Plot.frame->status->text().toStdString();
+    const std::string status = w->plot().frame->status->text().toStdString();
     EXPECT_THAT(status, StartsWith("x = "));
     EXPECT_THAT(status, HasSubstr("P(x) = "));
     EXPECT_THAT(status, HasSubstr("f(x) = "));
@@ -170,7 +170,7 @@ TEST_F(PlotWorkbench, PicturesAndDataFiles)
 {
     runge();
     openPlot();
-    platform::plot::PlotFrame& frame = *w->Plot.frame;
+    platform::plot::PlotFrame& frame = *w->plot().frame;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
 
