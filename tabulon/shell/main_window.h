@@ -144,8 +144,7 @@ public:
     // ---- node tables in one step (main_window_nodes.cpp) ----
     QAction* NodeGridItem;   // "Задать узлы…", enabled with N2
     QAction* OpenTableItem;  // "Открыть таблицу…"
-    NodeGridWindow* NodeGrid;
-    QFileDialog* OpenTableDialog;
+    NodeGridWindow& nodeGridWindow();  // made on first use, as the two file dialogs
     platform::GridClipboard* NodeClipboard;  // Ctrl+C, Ctrl+V and the context menu of StringGrid1
 
     // Confirms the table's count (2..50) as the count panel's OK does, then
@@ -215,6 +214,8 @@ private:
     GridText m_differences;
     GridText m_extended;
     QString m_saveName;  // the save dialog's remembered file name
+    NodeGridWindow* m_nodeGrid = nullptr;      // "Задать узлы…", made on first use
+    QFileDialog* m_openTableDialog = nullptr;  // "Открыть таблицу…", made on first use
     bool m_estimateShown = false;  // Button6 computed "e = …" for the polynomial in the memo
     bool m_centred = false;
 

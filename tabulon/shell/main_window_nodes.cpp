@@ -40,13 +40,6 @@ void TForm1::createNodeTableTools()
     NodeGridItem->setEnabled(N2->isEnabled());
     connect(N2, &QAction::changed, NodeGridItem, [this] { NodeGridItem->setEnabled(N2->isEnabled()); });
 
-    NodeGrid = new NodeGridWindow(*this);
-    OpenTableDialog = new QFileDialog(this, kOpenCaption);
-    OpenTableDialog->setOption(QFileDialog::DontUseNativeDialog);
-    OpenTableDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenTableDialog->setFileMode(QFileDialog::ExistingFile);
-    OpenTableDialog->setNameFilter(kOpenFilter);
-
     // A block of cells can be selected for copying.
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     NodeClipboard = new platform::GridClipboard(StringGrid1, kCopyItem, kPasteItem);
@@ -80,12 +73,28 @@ void TForm1::applyNodeTable(const NodeTable& table)
     writeNodeTable(state, m_nodes, table);
 }
 
-void TForm1::NodeGridItemClick() { NodeGrid->exec(); }
+// The node window and the open dialog are made when first asked for: a
+// file dialog alone costs more than the rest of the main window's start.
+NodeGridWindow& TForm1::nodeGridWindow()
+{
+    if (!m_nodeGrid)
+        m_nodeGrid = new NodeGridWindow(*this);
+    return *m_nodeGrid;
+}
+
+void TForm1::NodeGridItemClick() { nodeGridWindow().exec(); }
 
 void TForm1::OpenTableItemClick()
 {
-    if (OpenTableDialog->exec() == QDialog::Accepted && !OpenTableDialog->selectedFiles().isEmpty())
-        openNodeTableFile(OpenTableDialog->selectedFiles().front());
+    if (!m_openTableDialog) {
+        m_openTableDialog = new QFileDialog(this, kOpenCaption);
+        m_openTableDialog->setOption(QFileDialog::DontUseNativeDialog);
+        m_openTableDialog->setAcceptMode(QFileDialog::AcceptOpen);
+        m_openTableDialog->setFileMode(QFileDialog::ExistingFile);
+        m_openTableDialog->setNameFilter(kOpenFilter);
+    }
+    if (m_openTableDialog->exec() == QDialog::Accepted && !m_openTableDialog->selectedFiles().isEmpty())
+        openNodeTableFile(m_openTableDialog->selectedFiles().front());
 }
 
 void TForm1::openNodeTableFile(const QString& path)

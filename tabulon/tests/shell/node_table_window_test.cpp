@@ -27,7 +27,7 @@ protected:
     QString gridWindow(const QString& a, const QString& b, const QString& n, bool chebyshev,
                        const std::function<void(NodeGridWindow&)>& answer = {})
     {
-        NodeGridWindow& window = *f.NodeGrid;
+        NodeGridWindow& window = f.nodeGridWindow();
         QString message;
         ModalWatcher watcher({ModalAnswer::CloseBox});
         watcher.setInspector([&](QWidget* modal) {
@@ -96,7 +96,7 @@ TEST_F(NodeTables, ChebyshevNodesComputeAsTypingThemDoes)
     chooseFunction("5");
     ASSERT_TRUE(f.Panel1->isVisible());
     EXPECT_EQ(gridWindow("-1", "1", "11", true), "");
-    EXPECT_FALSE(f.NodeGrid->isVisible());
+    EXPECT_FALSE(f.nodeGridWindow().isVisible());
 
     EXPECT_EQ(f.state.PointCount, 11);
     EXPECT_EQ(f.Edit1->text(), "11");
