@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs (only those missing), then
-# configures and builds one CMake preset: scripts/setup.sh [default|asan|fuzz]
+# configures and builds one CMake preset:
+#
+#   scripts/setup.sh [default|asan|nogui|fuzz]
+#
+# INTERP_WERROR=ON in the environment makes every compiler warning an error
+# (the test script, which CI runs, asks for it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
@@ -25,5 +30,5 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset" -DINTERP_WERROR="${INTERP_WERROR:-OFF}" >/dev/null
 cmake --build --preset "$preset"

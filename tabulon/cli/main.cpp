@@ -1,19 +1,26 @@
 // tabulon-cli: the workbench's Compute from the command line, for answer
 // keys and scripted checks.  It drives the same core as the window.
 #include "options.h"
+#include "plot_picture.h"
 #include "session.h"
+#include "core/plot_texts.h"
 #include "version/version.h"
 
 #include <cli/standard_output.h>
 
 #include <errors/errors.h>
 
-#include <qt/plot/picture_file.h>
-
 #include <exception>
 #include <iostream>
+#include <string>
 
 namespace {
+
+int usageFailure(const std::string& message)
+{
+    std::cerr << "tabulon-cli: " << message << "\nСправка / help: tabulon-cli --help\n";
+    return 2;
+}
 
 int run(int argc, char** argv)
 {
@@ -28,10 +35,10 @@ int run(int argc, char** argv)
             std::cout << usageText();
             return 0;
         }
-        if (!command.options) {
-            std::cerr << "tabulon-cli: " << command.usageError << "\nСправка / help: tabulon-cli --help\n";
-            return 2;
-        }
+        if (!command.options)
+            return usageFailure(command.usageError);
+        if (command.options->plot && !plotPicturesAvailable())
+            return usageFailure(tabulon::plot_texts::kCliPlotUnavailable);
         const SessionResult result = runSession(*command.options);
         if (!result.ok) {
             std::cerr << result.message << '\n';
@@ -40,14 +47,9 @@ int run(int argc, char** argv)
         for (const auto& line : result.lines)
             std::cout << line << '\n';
         if (result.plot) {
-            // The only part of the program that uses Qt: a picture painted
-            // on the offscreen platform.
-            std::cout.flush();
-            const auto& scene = *result.plot;
-            if (const auto error = platform::plot::writePictureFile(scene, platform::plot::startView(scene, false),
-                                                                    *command.options->plot,
-                                                                    command.options->plotWidth,
-                                                                    command.options->plotHeight)) {
+            std::cout.flush();  // the texts are out before the picture is painted
+            if (const auto error = writePlotPicture(*result.plot, *command.options->plot, command.options->plotWidth,
+                                                    command.options->plotHeight)) {
                 std::cerr << *error << '\n';
                 return 1;
             }

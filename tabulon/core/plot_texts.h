@@ -63,5 +63,8 @@ inline constexpr const char* kCliPlotType = "--plot: имя файла с рас
 inline constexpr const char* kCliPlotSize =
     "--plot-size: ШxВ, от 200x150 до 8000x8000 точек / WxH, from 200x150 to 8000x8000 pixels";
 inline constexpr const char* kCliPlotSizeAlone = "--plot-size без --plot / --plot-size needs --plot";
+inline constexpr const char* kCliPlotUnavailable =
+    "--plot: эта сборка собрана без Qt (WITH_GUI=OFF) и рисунков не пишет / "
+    "this build has no Qt (WITH_GUI=OFF) and writes no pictures";
 
 }  // namespace tabulon::plot_texts

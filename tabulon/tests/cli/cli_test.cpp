@@ -241,6 +241,21 @@ TEST(TabulonCli, UsageErrorsAndHelp)
     EXPECT_NE(help.out.find("Builds the interpolation polynomial"), std::string::npos);
 }
 
+// A build without Qt cannot paint: --plot is a usage error there, found
+// before anything is computed or written.  With Qt, plot_cli_test.cpp
+// checks the pictures.
+TEST(TabulonCli, PlotWithoutQtIsRefusedBeforeTheRun)
+{
+    if (TABULON_CLI_PAINTS)
+        GTEST_SKIP() << "this build paints; plot_cli_test.cpp covers --plot";
+    const fs::path picture = fs::temp_directory_path() / ("tabulon_cli_plot_" + std::to_string(::getpid()) + ".png");
+    const CliRun run = runCli({"--form", "lagrange", "--x", "1;2", "--y", "3;4", "--plot", picture.string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("WITH_GUI=OFF"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(picture));
+}
+
 // ---- node tables in one step: --grid and --x-file ----
 
 TEST(TabulonCli, GridWritesTheTextsTheWindowWrites)
