@@ -46,19 +46,22 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
         absNum[i] = weight.abs;
     }
 
-    for (int i = 0; i < n; ++i)
-        state.NodeText[i] = nodeFactorText(x[i]);
-
     // Each factor is put in front of the product, so the product lists the
     // nodes downwards.
     TextArray nodeFactor;
-    for (int j = 0; j < n; ++j)
-        nodeFactor[j] = factorText(x[j]);
+    std::size_t allFactorBytes = 0;
+    for (int j = 0; j < n; ++j) {
+        state.NodeText[j] = nodeFactorText(x[j]);
+        nodeFactor[j] = factorText(x[j], state.NodeText[j]);
+        allFactorBytes += nodeFactor[j].size();
+    }
     TextArray factors;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        factors[i].reserve(allFactorBytes);
         for (int j = n - 1; j >= 0; --j)
             if (j != i)
                 factors[i] += nodeFactor[j];
+    }
 
     const std::string text = Mnogochlen(state.CoefNum, state.CoefDen, factors, n - 1, absNum);
     outcome.heading = messages::kLagrangeHeading;

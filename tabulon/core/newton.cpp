@@ -156,7 +156,7 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     for (int i = 0; i < n; ++i) {
         state.NodeText[i] = nodeFactorText(table[i][0]);
         if (i <= n - 2)
-            products[i] = (i > 0 ? products[i - 1] : std::string()) + factorText(table[i][0]);
+            products[i] = (i > 0 ? products[i - 1] : std::string()) + factorText(table[i][0], state.NodeText[i]);
     }
     const std::string terms = Mnogochlen(state.CoefNum, state.CoefDen, products, n - 2, coefAbs);
 

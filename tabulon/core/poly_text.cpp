@@ -19,10 +19,15 @@ std::string nodeFactorText(double x)
 
 std::string factorText(double x)
 {
+    return x == 0 ? "x" : factorText(x, nodeFactorText(x));
+}
+
+std::string factorText(double x, const std::string& nodeText)
+{
     if (x > 0)
-        return "(x-" + nodeFactorText(x) + ")";
+        return "(x-" + nodeText + ")";
     if (x < 0)
-        return "(x+" + nodeFactorText(x) + ")";
+        return "(x+" + nodeText + ")";
     return "x";
 }
 
@@ -61,6 +66,10 @@ std::string Mnogochlen(const DoubleArray& C, const DoubleArray& D, const TextArr
                        const DoubleArray& A)
 {
     std::string result;
+    std::size_t factorBytes = 0;
+    for (int i = 0; i <= lastIndex; ++i)
+        factorBytes += F[i].size();
+    result.reserve(factorBytes + 48 * static_cast<std::size_t>(lastIndex + 1));  // and a fraction per term
     for (int i = 0; i <= lastIndex; ++i)
         appendTerm(result, C[i], D[i], A[i], F[i], UnitDigit::AlwaysLeftOut);
     return result;

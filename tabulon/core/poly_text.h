@@ -37,5 +37,7 @@ std::string nodeFactorText(double x);
 
 // "(x-a)" for x > 0, "(x+a)" for x < 0, "x" for x = 0.
 std::string factorText(double x);
+// The same from the node text nodeFactorText(x) made already.
+std::string factorText(double x, const std::string& nodeText);
 
 }  // namespace tabulon
