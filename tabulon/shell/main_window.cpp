@@ -19,6 +19,7 @@
 #include <qt/focus_edit.h>
 #include <qt/message_box.h>
 #include <qt/picture.h>
+#include <qt/popups.h>
 #include <qt/string_grid.h>
 #include <qt/up_down_edit.h>
 #include <qt/window_frame.h>
@@ -370,7 +371,9 @@ void TForm1::N8Click()
         SaveDialog1->setWindowTitle("Сохранить как");
     }
     SaveDialog1->selectFile(m_saveName);
-    if (SaveDialog1->exec() == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty()) {
+    const int answer = SaveDialog1->exec();
+    platform::closeLeftoverPopups();
+    if (answer == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty()) {
         m_saveName = SaveDialog1->selectedFiles().front();
         Label14->setText(m_saveName);
     } else {

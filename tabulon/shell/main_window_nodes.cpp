@@ -13,6 +13,7 @@
 #include <qt/error_guard.h>
 #include <qt/grid_clipboard.h>
 #include <qt/message_box.h>
+#include <qt/popups.h>
 #include <qt/string_grid.h>
 
 #include <QAction>
@@ -93,7 +94,9 @@ void TForm1::OpenTableItemClick()
         m_openTableDialog->setFileMode(QFileDialog::ExistingFile);
         m_openTableDialog->setNameFilter(kOpenFilter);
     }
-    if (m_openTableDialog->exec() == QDialog::Accepted && !m_openTableDialog->selectedFiles().isEmpty())
+    const int answer = m_openTableDialog->exec();
+    platform::closeLeftoverPopups();
+    if (answer == QDialog::Accepted && !m_openTableDialog->selectedFiles().isEmpty())
         openNodeTableFile(m_openTableDialog->selectedFiles().front());
 }
 

@@ -6,6 +6,7 @@
 #include <plot/file_write.h>
 #include <plot/texts.h>
 #include <qt/message_box.h>
+#include <qt/popups.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -137,6 +138,7 @@ QString chosenName(QWidget* parent, const char* title, const QString& folder, co
     QString filter = filters.front();
     const QString name = QFileDialog::getSaveFileName(parent, QString::fromUtf8(title), folder, filters.join(";;"),
                                                       &filter, QFileDialog::DontUseNativeDialog);
+    platform::closeLeftoverPopups();
     if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
         return name;
     const qsizetype star = filter.indexOf("*.");

@@ -6,8 +6,11 @@
 
 #include <qt/testing/x_input.h>
 
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 using namespace tabulon::shell;
 using namespace tabulon::shell::testing;
@@ -34,7 +37,10 @@ protected:
     // the item in the menu that drops down.
     void chooseMenu(InputScript& script, QAction* item)
     {
-        auto* menu = qobject_cast<QMenu*>(item->parent());
+        QMenu* menu = nullptr;
+        for (QObject* owner : item->associatedObjects())
+            if (!menu)
+                menu = qobject_cast<QMenu*>(owner);
         ASSERT_TRUE(menu);
         script
             .step("menu title", [=, this] {
@@ -121,6 +127,42 @@ TEST_F(RealDisplay, TypingGoesOnInTheSameCellAfterTheConversionErrorBox)
     const bool ok = script.run();
     EXPECT_TRUE(ok) << "stuck at: " << script.stuckAt().toStdString() << "; cells " << cell(1, 0).toStdString()
                               << " / " << cell(1, 1).toStdString();
+}
+
+// A file name typed into the open dialog and taken with Enter: the name's
+// completion list may still be up when the dialog closes, and a list left
+// open takes the next click in the main window for itself.  The first
+// click on "Вычислить" must compute.
+TEST_F(RealDisplay, TheFirstClickAfterOpeningATableComputes)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("nodes.csv");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x;y\n0;1\n1;3\n2;2\n");
+    file.close();
+
+    InputScript script;
+    chooseMenu(script, f.OpenTableItem);
+    script
+        // Its name field has the keyboard (the dialog itself may not be the
+        // active window without a window manager).
+        .step("open dialog",
+              [&] {
+                  auto* dialog = qobject_cast<QFileDialog*>(modal());
+                  return dialog && dialog->isVisible() && dialog->isAncestorOf(QApplication::focusWidget());
+              },
+              [&] {
+                  input.type(path);
+                  input.key("Return");
+              })
+        .step("table read", [&] { return noBox() && cell(3, 1) == "2"; },
+              [&] { input.click(f.Button3, f.Button3->rect().center()); })
+        .step("computed by the first click", [&] { return !memo().isEmpty(); }, [] {});
+    const bool ok = script.run(8000);
+    EXPECT_TRUE(ok) << "stuck at: " << script.stuckAt().toStdString();
+    EXPECT_EQ(memo().toStdString(), "(1/2)(x-2)(x-1)-3(x-2)x+(x-1)x");
 }
 
 }  // namespace
