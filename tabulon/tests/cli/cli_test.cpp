@@ -1,73 +1,23 @@
 // Runs tabulon-cli and checks its exit status and both output streams.
+#include <testing/program_run.h>
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CliRun = platform::testing::ProgramRun;
+using platform::testing::Stdout;
 
-std::string readFile(const fs::path& path)
+CliRun runCli(const std::vector<std::string>& args, Stdout stdoutTo = Stdout::File)
 {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Where the program's standard output goes: a file the test reads, a full
-// disk, or nowhere (closed).
-enum class Stdout { File, DevFull, Closed };
-
-CliRun runCli(std::vector<std::string> args, Stdout stdoutTo = Stdout::File)
-{
-    const fs::path dir = fs::temp_directory_path();
-    const std::string tag = std::to_string(::getpid());
-    const fs::path outPath = dir / ("tabulon_cli_out_" + tag);
-    const fs::path errPath = dir / ("tabulon_cli_err_" + tag);
-
-    args.insert(args.begin(), TABULON_CLI_PATH);
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (stdoutTo == Stdout::File)
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    else if (stdoutTo == Stdout::DevFull)
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_addclose(&actions, 1);
-    pid_t pid = 0;
-    CliRun run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = readFile(outPath);
-    run.err = readFile(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return run;
+    return platform::testing::runProgram(TABULON_CLI_PATH, args, stdoutTo);
 }
 
 std::string joined(const std::vector<std::string>& lines)

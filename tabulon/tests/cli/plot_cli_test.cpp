@@ -1,13 +1,12 @@
 // tabulon-cli --plot: the picture is written without a display, and the
 // printed lines stay what they are without it.
+#include <testing/program_run.h>
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -15,11 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using CliRun = platform::testing::ProgramRun;
 
 std::string readFile(const fs::path& path)
 {
@@ -38,36 +33,10 @@ protected:
 
     // Runs the program with no display at all: no DISPLAY, no Wayland, and
     // the windowing platform asked for an X server that is not there.
-    CliRun run(std::vector<std::string> args) const
+    CliRun run(const std::vector<std::string>& args) const
     {
-        args.insert(args.begin(), TABULON_CLI_PATH);
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "LANG=C.UTF-8", "HOME=" + dir.string()};
-        std::vector<char*> envp;
-        for (auto& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-
-        const fs::path out = dir / "stdout";
-        const fs::path err = dir / "stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        CliRun result;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = readFile(out);
-        result.err = readFile(err);
-        return result;
+        const std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "LANG=C.UTF-8", "HOME=" + dir.string()};
+        return platform::testing::runProgram(TABULON_CLI_PATH, args, platform::testing::Stdout::File, &env);
     }
 
     fs::path dir;

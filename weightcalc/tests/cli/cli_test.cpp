@@ -1,78 +1,21 @@
 // weightcalc-cli run as a program: its standard output, standard error and
 // exit code.
+#include <testing/program_run.h>
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// Where the program's standard output goes: a file the test reads, a full
-// disk, or nowhere (closed).
-enum class Stdout { File, DevFull, Closed };
+using CliRun = platform::testing::ProgramRun;
+using platform::testing::Stdout;
 
 CliRun runCli(const std::vector<std::string>& args, Stdout stdoutTo = Stdout::File)
 {
-    char outPath[] = "/tmp/weightcalc-cli-out-XXXXXX";
-    char errPath[] = "/tmp/weightcalc-cli-err-XXXXXX";
-    const int outFd = mkstemp(outPath);
-    const int errFd = mkstemp(errPath);
-    std::vector<std::string> argv{WEIGHTCALC_CLI};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-    if (stdoutTo == Stdout::File)
-        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    else if (stdoutTo == Stdout::DevFull)
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-    else
-        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
-    CliRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(outFd);
-    close(errFd);
-    run.out = readFile(outPath);
-    run.err = readFile(errPath);
-    std::remove(outPath);
-    std::remove(errPath);
-    return run;
+    return platform::testing::runProgram(WEIGHTCALC_CLI, args, stdoutTo);
 }
 
 struct CliCase {
@@ -91,7 +34,7 @@ TEST_P(Cli, OutputErrorAndExitCode)
 {
     const CliCase& c = GetParam();
     const CliRun run = runCli(c.args);
-    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.status, c.exitCode);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
 }
@@ -145,7 +88,7 @@ TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
     };
     for (const auto& args : commandLines) {
         const CliRun run = runCli(args);
-        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind("weightcalc-cli: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find("usage: weightcalc-cli --a A --b B (--h H | --n N) --x X"), std::string::npos);
@@ -155,7 +98,7 @@ TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
 TEST(CliUsage, HelpInRussianAndEnglish)
 {
     const CliRun run = runCli({"--help"});
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_NE(run.out.find("Коэффициенты Лагранжа равномерной сетки"), std::string::npos);
     EXPECT_NE(run.out.find("The Lagrange weights of a uniform grid"), std::string::npos);
@@ -185,7 +128,7 @@ TEST(CliOutput, OutputThatCannotBeWrittenFails)
     };
     for (const auto& c : cases) {
         const CliRun run = runCli(c.args, c.stdoutTo);
-        EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(run.status, c.exitCode) << ::testing::PrintToString(c.args);
         EXPECT_EQ(run.err, c.err) << ::testing::PrintToString(c.args);
     }
 }
