@@ -2,6 +2,7 @@
 // successful "Вычислить", and the open plot follows the weights on screen.
 #include "basis_plot_window.h"
 #include "calculator_window.h"
+#include "window_fixture.h"
 
 #include "core/plot_texts.h"
 #include "qt/focus_edit.h"
@@ -22,30 +23,9 @@
 namespace weightcalc {
 namespace {
 
-using platform::testing::activate;
 using platform::testing::click;
-using platform::testing::focusTo;
-using platform::testing::ModalWatcher;
-using platform::testing::typeText;
 
-class BasisWindow : public ::testing::Test {
-protected:
-    BasisWindow()
-    {
-        QApplication::setApplicationName(QStringLiteral("Weightcalc"));
-        form = std::make_unique<TForm1>();
-        activate(form.get());
-    }
-    void type(platform::FocusEdit* edit, const QString& text)
-    {
-        focusTo(edit);
-        edit->selectAll();
-        typeText(edit, text);
-    }
-
-    ModalWatcher watcher;
-    std::unique_ptr<TForm1> form;
-};
+class BasisWindow : public testing::Window {};
 
 TEST_F(BasisWindow, OfferedAfterComputeAndFollowsTheWeights)
 {
