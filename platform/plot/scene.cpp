@@ -43,6 +43,19 @@ Range checked(Range old, double a, double b, bool log)
 
 }  // namespace
 
+Range withMargin(const Fit& fit)
+{
+    constexpr double kMargin = 0.08;
+    if (fit.empty())
+        return {-1, 1};
+    const double span = fit.high - fit.low;
+    if (span <= std::fabs(fit.high) * 1e-12 || span == 0) {
+        const double half = fit.high == 0 ? 1 : std::fabs(fit.high) * 0.1;
+        return {fit.low - half, fit.high + half};
+    }
+    return {fit.low - kMargin * span, fit.high + kMargin * span};
+}
+
 Range zoomed(Range range, double at, double factor, bool log)
 {
     const double a = forward(range.from, log);

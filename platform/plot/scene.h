@@ -4,6 +4,9 @@
 // Scene from their numbers; a Canvas of the shell draws it.  Texts are UTF-8.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,25 @@ struct Range {
     double to = 1;
     bool operator==(const Range&) const = default;
 };
+
+// The smallest and largest finite values taken; empty while none was.
+struct Fit {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    void take(double v)
+    {
+        if (std::isfinite(v)) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    }
+    bool empty() const { return low > high; }
+};
+
+// A fit's values with 8 % of their span above and below, as a view starts;
+// a span too small to see becomes ±10 % of the value (±1 around 0), and an
+// empty fit [-1; 1].
+Range withMargin(const Fit& fit);
 
 // Named colours; the canvas decides the shades (readable on a projector and
 // for the colour-blind).

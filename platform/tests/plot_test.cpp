@@ -79,6 +79,30 @@ TEST_F(WholeFile, FailuresSayWhy)
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
+// A view starts at the values with 8 % of their span above and below; a
+// span too small to see, an empty fit and values that are not finite do
+// not give an empty or endless view.
+TEST(ViewRanges, FittedRangesGetAMarginAndNeverCollapse)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::vector<double> values;
+        Range range;
+    } cases[] = {
+        {{-1, 3}, {-1 - 0.08 * 4, 3 + 0.08 * 4}},
+        {{2, inf, -inf, std::nan("")}, {2 - 2 * 0.1, 2 + 2 * 0.1}},  // one finite value: ±10 %
+        {{0}, {-1, 1}},
+        {{}, {-1, 1}},
+        {{-5, -5 * (1 + 1e-15)}, {-5 * (1 + 1e-15) - 0.5, -5 + 0.5}},
+    };
+    for (const auto& c : cases) {
+        Fit fit;
+        for (double v : c.values)
+            fit.take(v);
+        EXPECT_EQ(withMargin(fit), c.range) << c.values.size() << " values";
+    }
+}
+
 TEST(ViewRanges, ZoomKeepsThePointerPlaceAndLogAxesZoomInDecades)
 {
     EXPECT_EQ(zoomed({0, 10}, 2, 0.5, false), (Range{1, 6}));

@@ -16,6 +16,7 @@ namespace tabulon::plot {
 namespace {
 
 using platform::plot::Colour;
+using platform::plot::Fit;
 using platform::plot::Panel;
 using platform::plot::Point;
 using platform::plot::Polyline;
@@ -24,36 +25,11 @@ using platform::plot::Scene;
 using platform::plot::Series;
 using platform::plot::fill;
 using platform::plot::shortNumber;
+using platform::plot::withMargin;
 
-constexpr double kMargin = 0.08;        // a fitted range gets 8 % of its height above and below
 constexpr double kDrawnBand = 1e4;      // curves are cut 10^4 ranges away from the middle
 constexpr int kLabelledNodes = 15;      // up to this many nodes carry their values
 constexpr double kLogDepth = 1e-4;      // a log axis reaches 4 decades below the smaller maximum
-
-struct Fit {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    void take(double v)
-    {
-        if (std::isfinite(v)) {
-            low = std::min(low, v);
-            high = std::max(high, v);
-        }
-    }
-    bool empty() const { return low > high; }
-};
-
-Range withMargin(Fit fit)
-{
-    if (fit.empty())
-        return {-1, 1};
-    double span = fit.high - fit.low;
-    if (span <= std::fabs(fit.high) * 1e-12 || span == 0) {
-        const double half = fit.high == 0 ? 1 : std::fabs(fit.high) * 0.1;
-        return {fit.low - half, fit.high + half};
-    }
-    return {fit.low - kMargin * span, fit.high + kMargin * span};
-}
 
 // Whole decades around the positive values of a fit.
 Range decades(double low, double high)

@@ -15,13 +15,14 @@ namespace weightcalc {
 namespace {
 
 using platform::plot::Colour;
+using platform::plot::Fit;
 using platform::plot::Panel;
 using platform::plot::Polyline;
-using platform::plot::Range;
 using platform::plot::Scene;
 using platform::plot::Series;
 using platform::plot::fill;
 using platform::plot::shortNumber;
+using platform::plot::withMargin;
 
 constexpr int kSteps = 2000;
 constexpr int kLabelled = 10;  // up to this many sub-intervals the curves get legends and labels
@@ -39,12 +40,6 @@ std::string subscript(int i)
     for (char c : std::to_string(i))
         text += digits[c - '0'];
     return text;
-}
-
-Range withMargin(double low, double high)
-{
-    const double span = high > low ? high - low : 1;
-    return {low - 0.08 * span, high + 0.08 * span};
 }
 
 }  // namespace
@@ -99,10 +94,14 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
     panel.xTitle = plot_texts::kAxisX;
     panel.yTitle = plot_texts::kAxisY;
 
-    double low = 0;
-    double high = 1;
-    double lowAll = 0;
-    double highAll = 1;
+    // Both views reach at least from 0 to 1, where every basis polynomial
+    // has its nodes' values.
+    Fit crossed;
+    Fit all;
+    for (const double v : {0.0, 1.0}) {
+        crossed.take(v);
+        all.take(v);
+    }
     for (int i = 0; i <= grid.n; ++i) {
         const std::vector<double>& y = curves.l[static_cast<std::size_t>(i)];
         Series s;
@@ -112,8 +111,7 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
         Polyline line;
         for (std::size_t k = 0; k < curves.x.size(); ++k) {
             line.push_back({curves.x[k], y[k]});
-            lowAll = std::min(lowAll, y[k]);
-            highAll = std::max(highAll, y[k]);
+            all.take(y[k]);
         }
         s.pieces.push_back(std::move(line));
         panel.series.push_back(std::move(s));
@@ -150,13 +148,12 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
         crossings.pieces[0].push_back({grid.x, w});
         if (labelled)
             crossings.labels.push_back("l" + subscript(i) + " = " + texts.texts[static_cast<std::size_t>(i)]);
-        low = std::min(low, w);
-        high = std::max(high, w);
+        crossed.take(w);
     }
     panel.series.push_back(std::move(crossings));
 
-    panel.yDefault = withMargin(low, high);
-    panel.yAll = withMargin(lowAll, highAll);
+    panel.yDefault = withMargin(crossed);
+    panel.yAll = withMargin(all);
     scene.x = {grid.a, grid.b};
     scene.panels.push_back(std::move(panel));
     return scene;

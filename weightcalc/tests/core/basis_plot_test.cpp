@@ -66,6 +66,9 @@ TEST(BasisPlot, OfferedWhileTheWeightsAreOnScreen)
     ASSERT_EQ(scene.panels.size(), 1U);
     const auto& crossings = scene.panels[0].series.back();
     EXPECT_EQ(crossings.labels, (std::vector<std::string>{"l₀ = 0,375", "l₁ = 0,75", "l₂ = -0,125"}));
+    // The default view: the weights and the nodes' 0 and 1, with 8 % of
+    // that span above and below (-0,125 .. 1, a span of 1,125).
+    EXPECT_EQ(scene.panels[0].yDefault, (platform::plot::Range{-0.125 - 0.08 * 1.125, 1 + 0.08 * 1.125}));
 
     s.calc.typeField(Field::X, "0,5");  // empties the weights
     EXPECT_FALSE(s.calc.state().shownGrid);
