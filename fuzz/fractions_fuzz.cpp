@@ -5,7 +5,7 @@
 // here with exact rational arithmetic (GMP).
 #include "check.h"
 
-#include "core/fractions.h"
+#include "core/forms/fractions.h"
 
 #include <numtext/numtext.h>
 

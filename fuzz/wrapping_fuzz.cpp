@@ -7,7 +7,7 @@
 // routines too, where only memory errors and hangs count.
 #include "check.h"
 
-#include "core/wrapping.h"
+#include "core/forms/wrapping.h"
 
 #include <cstdint>
 #include <string>

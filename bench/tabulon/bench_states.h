@@ -1,8 +1,8 @@
 // Inputs shared by the Tabulon benchmarks.
 #pragma once
 
-#include "core/test_functions.h"
-#include "core/workbench_state.h"
+#include "core/functions/test_functions.h"
+#include "core/workbench/workbench_state.h"
 
 namespace tabulon::bench {
 

@@ -1,8 +1,8 @@
 // The Lagrange form and the form in powers of x with their texts, the exact
 // determinants, and the wrapping of the longest texts these forms make.
-#include "core/forms.h"
-#include "core/test_functions.h"
-#include "core/wrapping.h"
+#include "core/forms/forms.h"
+#include "core/functions/test_functions.h"
+#include "core/forms/wrapping.h"
 
 #include "bench_states.h"
 

@@ -1,11 +1,11 @@
 // The Newton form with its difference-table texts, and the extended table
 // of finite differences with the error estimate, on memory grids.
-#include "core/compute.h"
-#include "core/diff_tables.h"
-#include "core/estimate.h"
-#include "core/extended_table.h"
-#include "core/forms.h"
-#include "core/test_functions.h"
+#include "core/workbench/compute.h"
+#include "core/tables/diff_tables.h"
+#include "core/tables/estimate.h"
+#include "core/tables/extended_table.h"
+#include "core/forms/forms.h"
+#include "core/functions/test_functions.h"
 #include "numtext/numtext.h"
 
 #include "bench_states.h"

@@ -3,11 +3,11 @@
 // model with the Chebyshev comparison and the scene.  The power form is
 // offered only up to 8 nodes: it is measured there, and at 50 nodes with
 // coefficients set directly (its evaluation is what the plot spends).
-#include "core/compute.h"
-#include "core/node_entry.h"
-#include "core/plot_model.h"
-#include "core/value_at_point.h"
-#include "core/workbench_commands.h"
+#include "core/workbench/compute.h"
+#include "core/nodes/node_entry.h"
+#include "core/plot/plot_model.h"
+#include "core/workbench/value_at_point.h"
+#include "core/workbench/workbench_commands.h"
 
 #include <numtext/numtext.h>
 

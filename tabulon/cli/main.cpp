@@ -3,7 +3,7 @@
 #include "options.h"
 #include "plot_picture.h"
 #include "session.h"
-#include "core/plot_texts.h"
+#include "core/plot/plot_texts.h"
 #include "version/version.h"
 
 #include <cli/standard_output.h>

@@ -1,8 +1,8 @@
 #include "options.h"
 
-#include "core/plot_texts.h"
-#include "core/workbench_commands.h"
-#include "core/workbench_state.h"
+#include "core/plot/plot_texts.h"
+#include "core/workbench/workbench_commands.h"
+#include "core/workbench/workbench_state.h"
 
 #include <numtext/numtext.h>
 

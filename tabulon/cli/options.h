@@ -1,8 +1,8 @@
 // The command line of tabulon-cli.
 #pragma once
 
-#include "core/node_grid.h"
-#include "core/result_file.h"
+#include "core/nodes/node_grid.h"
+#include "core/files/result_file.h"
 
 #include <optional>
 #include <string>

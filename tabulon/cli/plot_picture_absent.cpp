@@ -1,7 +1,7 @@
 // A build without Qt paints no pictures: main() refuses --plot first.
 #include "plot_picture.h"
 
-#include "core/plot_texts.h"
+#include "core/plot/plot_texts.h"
 
 namespace tabulon::cli {
 

@@ -1,15 +1,15 @@
 #include "session.h"
 
-#include "core/compute.h"
-#include "core/estimate.h"
-#include "core/messages.h"
-#include "core/node_entry.h"
-#include "core/node_grid.h"
-#include "core/node_table.h"
-#include "core/plot_model.h"
-#include "core/result_file.h"
-#include "core/value_at_point.h"
-#include "core/workbench_commands.h"
+#include "core/workbench/compute.h"
+#include "core/tables/estimate.h"
+#include "core/workbench/messages.h"
+#include "core/nodes/node_entry.h"
+#include "core/nodes/node_grid.h"
+#include "core/nodes/node_table.h"
+#include "core/plot/plot_model.h"
+#include "core/files/result_file.h"
+#include "core/workbench/value_at_point.h"
+#include "core/workbench/workbench_commands.h"
 
 #include <numtext/numtext.h>
 

@@ -3,7 +3,7 @@
 #include "look.h"
 #include "main_window.h"
 
-#include "core/workbench_commands.h"
+#include "core/workbench/workbench_commands.h"
 
 #include <qt/error_guard.h>
 #include <qt/picture.h>

@@ -2,7 +2,7 @@
 // behind the core's TextGrid, so that the core writes the real grid.
 #pragma once
 
-#include "core/text_grid.h"
+#include "core/nodes/text_grid.h"
 
 #include <optional>
 

@@ -6,13 +6,13 @@
 #include "message_windows.h"
 #include "value_window.h"
 
-#include "core/diff_tables.h"
-#include "core/estimate.h"
-#include "core/messages.h"
-#include "core/node_entry.h"
-#include "core/plot_texts.h"
-#include "core/result_file.h"
-#include "core/workbench_commands.h"
+#include "core/tables/diff_tables.h"
+#include "core/tables/estimate.h"
+#include "core/workbench/messages.h"
+#include "core/nodes/node_entry.h"
+#include "core/plot/plot_texts.h"
+#include "core/files/result_file.h"
+#include "core/workbench/workbench_commands.h"
 
 #include <qt/app_dir.h>
 #include <qt/error_guard.h>

@@ -8,8 +8,8 @@
 
 #include "grid_text.h"
 
-#include "core/compute.h"
-#include "core/workbench_state.h"
+#include "core/workbench/compute.h"
+#include "core/workbench/workbench_state.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -6,9 +6,9 @@
 
 #include "node_grid_window.h"
 
-#include "core/node_table.h"
-#include "core/node_table_texts.h"
-#include "core/polynomial_line.h"
+#include "core/nodes/node_table.h"
+#include "core/nodes/node_table_texts.h"
+#include "core/forms/polynomial_line.h"
 
 #include <qt/error_guard.h>
 #include <qt/grid_clipboard.h>

@@ -3,7 +3,7 @@
 // changes there); the close box only closes them.
 #pragma once
 
-#include "core/messages.h"
+#include "core/workbench/messages.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 #include "look.h"
 #include "main_window.h"
 
-#include "core/node_grid.h"
-#include "core/node_table_texts.h"
+#include "core/nodes/node_grid.h"
+#include "core/nodes/node_table_texts.h"
 
 #include <qt/error_guard.h>
 #include <qt/up_down_edit.h>

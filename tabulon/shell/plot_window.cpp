@@ -2,7 +2,7 @@
 
 #include "main_window.h"
 
-#include "core/plot_texts.h"
+#include "core/plot/plot_texts.h"
 
 #include <qt/error_guard.h>
 #include <qt/plot/plot_frame.h>

@@ -4,7 +4,7 @@
 // and reads what the last Compute left; it changes nothing there.
 #pragma once
 
-#include "core/plot_model.h"
+#include "core/plot/plot_model.h"
 
 #include <QWidget>
 

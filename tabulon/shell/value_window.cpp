@@ -2,7 +2,7 @@
 
 #include "look.h"
 
-#include "core/value_at_point.h"
+#include "core/workbench/value_at_point.h"
 
 #include <qt/error_guard.h>
 #include <qt/focus_edit.h>

@@ -1,7 +1,7 @@
 // The value of the computed polynomial at a point the user types.
 #pragma once
 
-#include "core/workbench_state.h"
+#include "core/workbench/workbench_state.h"
 
 #include <QDialog>
 

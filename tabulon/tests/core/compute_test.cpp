@@ -1,7 +1,7 @@
-#include "core/compute.h"
+#include "core/workbench/compute.h"
 
-#include "core/node_entry.h"
-#include "core/test_functions.h"
+#include "core/nodes/node_entry.h"
+#include "core/functions/test_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/diff_tables.h"
+#include "core/tables/diff_tables.h"
 
 #include "newton_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/display.h"
+#include "core/forms/display.h"
 
 #include <gtest/gtest.h>
 

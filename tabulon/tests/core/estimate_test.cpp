@@ -1,4 +1,4 @@
-#include "core/estimate.h"
+#include "core/tables/estimate.h"
 
 #include "newton_fixture.h"
 

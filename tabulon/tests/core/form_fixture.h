@@ -2,8 +2,8 @@
 // the tests of the Lagrange and power forms and of the value at a point.
 #pragma once
 
-#include "core/forms.h"
-#include "core/text_grid.h"
+#include "core/forms/forms.h"
+#include "core/nodes/text_grid.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/fractions.h"
+#include "core/forms/fractions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 // tables.
 #pragma once
 
-#include "core/compute.h"
-#include "core/forms.h"
+#include "core/workbench/compute.h"
+#include "core/forms/forms.h"
 #include "numtext/numtext.h"
-#include "core/test_functions.h"
-#include "core/text_grid.h"
+#include "core/functions/test_functions.h"
+#include "core/nodes/text_grid.h"
 
 #include <string>
 #include <vector>

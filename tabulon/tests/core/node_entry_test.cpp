@@ -1,4 +1,4 @@
-#include "core/node_entry.h"
+#include "core/nodes/node_entry.h"
 
 #include <numtext/numtext.h>
 

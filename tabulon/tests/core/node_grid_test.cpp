@@ -1,6 +1,6 @@
 // Generated node grids: their texts and their refusals.
-#include "core/node_grid.h"
-#include "core/node_table_texts.h"
+#include "core/nodes/node_grid.h"
+#include "core/nodes/node_table_texts.h"
 
 #include <numtext/numtext.h>
 

@@ -1,4 +1,4 @@
-#include "core/node_reading.h"
+#include "core/nodes/node_reading.h"
 
 #include "numtext/numtext.h"
 

@@ -1,9 +1,9 @@
 // Node tables from pasted text and from files, written into the node table
 // and copied out again.
-#include "core/node_entry.h"
-#include "core/node_table.h"
-#include "core/node_table_texts.h"
-#include "core/result_file.h"
+#include "core/nodes/node_entry.h"
+#include "core/nodes/node_table.h"
+#include "core/nodes/node_table_texts.h"
+#include "core/files/result_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The plot's numbers: the largest error against independently computed
 // figures, the polynomial as the value window computes it, curves broken at
 // poles and gaps, the Chebyshev nodes, the hint and the data file.
-#include "core/compute.h"
-#include "core/node_entry.h"
-#include "core/plot_model.h"
-#include "core/plot_texts.h"
-#include "core/test_functions.h"
-#include "core/value_at_point.h"
-#include "core/workbench_commands.h"
+#include "core/workbench/compute.h"
+#include "core/nodes/node_entry.h"
+#include "core/plot/plot_model.h"
+#include "core/plot/plot_texts.h"
+#include "core/functions/test_functions.h"
+#include "core/workbench/value_at_point.h"
+#include "core/workbench/workbench_commands.h"
 
 #include <numtext/numtext.h>
 

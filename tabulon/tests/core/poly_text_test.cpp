@@ -1,4 +1,4 @@
-#include "core/poly_text.h"
+#include "core/forms/poly_text.h"
 
 #include <gtest/gtest.h>
 

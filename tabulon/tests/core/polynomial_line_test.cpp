@@ -1,7 +1,7 @@
 // The memo's polynomial as one line: the wrapping undone.
-#include "core/compute.h"
-#include "core/polynomial_line.h"
-#include "core/wrapping.h"
+#include "core/workbench/compute.h"
+#include "core/forms/polynomial_line.h"
+#include "core/forms/wrapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "core/result_file.h"
+#include "core/files/result_file.h"
 
-#include "core/text_grid.h"
+#include "core/nodes/text_grid.h"
 
 #include <errors/errors.h>
 

@@ -1,4 +1,4 @@
-#include "core/test_functions.h"
+#include "core/functions/test_functions.h"
 
 #include <gtest/gtest.h>
 

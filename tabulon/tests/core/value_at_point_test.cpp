@@ -1,9 +1,9 @@
-#include "core/value_at_point.h"
+#include "core/workbench/value_at_point.h"
 
-#include "core/compute.h"
-#include "core/messages.h"
-#include "core/node_entry.h"
-#include "core/workbench_commands.h"
+#include "core/workbench/compute.h"
+#include "core/workbench/messages.h"
+#include "core/nodes/node_entry.h"
+#include "core/workbench/workbench_commands.h"
 
 #include "form_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "core/workbench_commands.h"
+#include "core/workbench/workbench_commands.h"
 
 #include <numtext/numtext.h>
 

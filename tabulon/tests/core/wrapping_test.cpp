@@ -1,4 +1,4 @@
-#include "core/wrapping.h"
+#include "core/forms/wrapping.h"
 
 #include <numtext/numtext.h>
 

@@ -6,7 +6,7 @@
 // bypass StringGrid's functions of the same purpose.
 #include "grid_text.h"
 
-#include "core/text_grid.h"
+#include "core/nodes/text_grid.h"
 
 #include <qt/string_grid.h>
 

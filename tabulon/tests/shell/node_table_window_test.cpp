@@ -4,8 +4,8 @@
 
 #include "node_grid_window.h"
 
-#include "core/node_table_texts.h"
-#include "core/wrapping.h"
+#include "core/nodes/node_table_texts.h"
+#include "core/forms/wrapping.h"
 
 #include <qt/grid_clipboard.h>
 

@@ -4,7 +4,7 @@
 // and data files.
 #include "workbench_fixture.h"
 
-#include "core/plot_texts.h"
+#include "core/plot/plot_texts.h"
 
 #include <plot/scene.h>
 #include <qt/plot/canvas.h>

@@ -1,0 +1,86 @@
+#include "core/nodes/node_grid.h"
+
+#include "core/nodes/node_table_texts.h"
+#include "core/workbench/workbench_state.h"
+
+#include <numtext/numtext.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace tabulon {
+
+namespace {
+
+using namespace nodetexts;
+
+GridGeneration refusal(const char* message, GridField field) { return {std::nullopt, message, field}; }
+
+std::optional<long double> readBound(const std::string& text)
+{
+    try {
+        return numtext::readExtended(numtext::firstDotToComma(text));
+    } catch (const numtext::ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<long double> uniformNodes(long double a, long double b, int n)
+{
+    std::vector<long double> nodes;
+    const long double step = (b - a) / static_cast<long double>(n - 1);
+    for (int i = 0; i < n - 1; ++i)
+        nodes.push_back(a + static_cast<long double>(i) * step);
+    nodes.push_back(b);
+    return nodes;
+}
+
+std::vector<long double> chebyshevNodes(long double a, long double b, int n)
+{
+    std::vector<long double> nodes;
+    const long double middle = (a + b) / 2;
+    const long double half = (b - a) / 2;
+    for (int i = 0; i < n; ++i) {
+        const long double angle = static_cast<long double>(2 * i - n + 1) * std::numbers::pi_v<long double>
+                                  / static_cast<long double>(2 * n);
+        nodes.push_back(middle + half * std::sin(angle));
+    }
+    return nodes;
+}
+
+GridGeneration generateGrid(const GridRequest& request)
+{
+    const auto a = readBound(request.from);
+    if (!a)
+        return refusal(kFromNotNumber, GridField::From);
+    const auto b = readBound(request.to);
+    if (!b)
+        return refusal(kToNotNumber, GridField::To);
+    int n = 0;
+    try {
+        n = numtext::readInt(request.count);
+    } catch (const numtext::ConversionError&) {
+        return refusal(kCountNotInteger, GridField::Count);
+    }
+    if (n < kMinPoints || n > kMaxPoints)
+        return refusal(kCountOutOfRange, GridField::Count);
+    if (!(*a < *b))
+        return refusal(kIntervalOrder, GridField::From);
+    if (!std::isfinite(*b - *a))
+        return refusal(kIntervalTooLong, GridField::From);
+
+    const std::vector<long double> nodes =
+        request.spacing == NodeSpacing::Uniform ? uniformNodes(*a, *b, n) : chebyshevNodes(*a, *b, n);
+    NodeTable table;
+    for (const long double x : nodes)
+        table.abscissas.push_back(numtext::generalText(x));
+    // Compute compares the abscissas as it reads them from their texts.
+    for (int i = 1; i < n; ++i)
+        if (numtext::readExtended(table.abscissas[i - 1]) == numtext::readExtended(table.abscissas[i]))
+            return refusal(kIntervalTooShort, GridField::From);
+    return {table, {}, GridField::From};
+}
+
+}  // namespace tabulon

@@ -1,0 +1,382 @@
+#include "core/plot/plot_model.h"
+
+#include "core/forms/forms.h"
+#include "core/plot/plot_texts.h"
+#include "core/workbench/value_at_point.h"
+
+#include <numtext/numtext.h>
+#include <plot/file_write.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tabulon::plot {
+
+namespace {
+
+using platform::plot::Colour;
+using platform::plot::Fit;
+using platform::plot::Panel;
+using platform::plot::Point;
+using platform::plot::Polyline;
+using platform::plot::Range;
+using platform::plot::Scene;
+using platform::plot::Series;
+using platform::plot::fill;
+using platform::plot::shortNumber;
+using platform::plot::withMargin;
+
+constexpr double kDrawnBand = 1e4;      // curves are cut 10^4 ranges away from the middle
+constexpr int kLabelledNodes = 15;      // up to this many nodes carry their values
+constexpr double kLogDepth = 1e-4;      // a log axis reaches 4 decades below the smaller maximum
+
+// Whole decades around the positive values of a fit.
+Range decades(double low, double high)
+{
+    if (!(high > 0))
+        return {1e-3, 1};
+    const double top = std::pow(10.0, std::ceil(std::log10(high) + 0.02));
+    double bottom = std::pow(10.0, std::floor(std::log10(std::max(low, high * 1e-15))));
+    if (bottom >= top)
+        bottom = top / 10;
+    return {bottom, top};
+}
+
+// A curve as pieces: broken where a value is not finite, where `joined` says
+// a pole lies between two samples, and where it leaves the band of drawn
+// values (cut exactly at the band's edge).
+std::vector<Polyline> pieces(const std::vector<double>& x, const std::vector<double>& y,
+                             const std::vector<unsigned char>* joined, double low, double high)
+{
+    std::vector<Polyline> out;
+    Polyline current;
+    current.reserve(x.size());
+    const auto close = [&] {
+        if (current.size() > 1) {
+            out.push_back(std::move(current));
+            current = {};
+        }
+        current.clear();
+    };
+    const auto edge = [&](std::size_t inside, std::size_t outside) {
+        const double bound = y[outside] > high ? high : low;
+        const double t = (bound - y[inside]) / (y[outside] - y[inside]);
+        return Point{x[inside] + t * (x[outside] - x[inside]), bound};
+    };
+    const auto in = [&](std::size_t i) { return y[i] >= low && y[i] <= high; };
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const bool finite = std::isfinite(y[i]);
+        const bool link = i > 0 && std::isfinite(y[i - 1]) && finite && (!joined || (*joined)[i]);
+        if (!link)
+            close();
+        if (!finite)
+            continue;
+        if (in(i)) {
+            if (link && !in(i - 1))
+                current.push_back(edge(i, i - 1));
+            current.push_back({x[i], y[i]});
+        } else if (link && in(i - 1)) {
+            current.push_back(edge(i - 1, i));
+            close();
+        } else if (link && ((y[i - 1] < low && y[i] > high) || (y[i - 1] > high && y[i] < low))) {
+            // Straight across the whole band between two samples.
+            current.push_back(edge(i, i - 1));
+            current.push_back(edge(i - 1, i));
+            close();
+        }
+    }
+    close();
+    return out;
+}
+
+Series line(std::string legend, Colour colour, std::vector<Polyline> parts, bool dashed = false)
+{
+    Series s;
+    s.kind = Series::Kind::Line;
+    s.legend = std::move(legend);
+    s.colour = colour;
+    s.dashed = dashed;
+    s.thick = true;
+    s.pieces = std::move(parts);
+    return s;
+}
+
+Series markers(std::string legend, Colour colour, const std::vector<double>& x, const std::vector<double>& y,
+               bool labelled)
+{
+    Series s;
+    s.kind = Series::Kind::Markers;
+    s.legend = std::move(legend);
+    s.colour = colour;
+    s.pieces.emplace_back();
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        s.pieces[0].push_back({x[i], y[i]});
+        if (labelled)
+            s.labels.push_back(shortNumber(y[i], 4));
+    }
+    return s;
+}
+
+const char* formName(const WorkbenchState& state)
+{
+    if (state.NewtonMode)
+        return plot_texts::kNewton;
+    if (state.LagrangeMode)
+        return plot_texts::kLagrange;
+    return plot_texts::kPowers;
+}
+
+std::string interval(const Curves& curves)
+{
+    return "[" + shortNumber(curves.from, 6) + "; " + shortNumber(curves.to, 6) + "]";
+}
+
+Scene hintScene()
+{
+    Scene scene;
+    scene.hint = plot_texts::kHint;
+    scene.x = {0, 1};
+    Panel panel;
+    panel.xTitle = plot_texts::kAxisX;
+    panel.yTitle = plot_texts::kAxisY;
+    panel.yDefault = panel.yAll = {0, 1};
+    scene.panels.push_back(panel);
+    return scene;
+}
+
+Scene makeScene(const PlotModel& model, const WorkbenchState& state, const ShownResults& shown,
+                const PlotOptions& options)
+{
+    const Curves& c = model.curves;
+    const SamplingInput& in = model.input;
+    const bool functionTask = in.function != 0;
+    const auto n = static_cast<int>(in.nodeX.size());
+    Scene scene;
+    scene.x = {c.viewFrom, c.viewTo};
+
+    // Upper panel: f, P, the comparison, the nodes.
+    Panel upper;
+    upper.title = fill(functionTask ? plot_texts::kFunctionTitle : plot_texts::kTableTitle, std::to_string(n));
+    upper.xTitle = plot_texts::kAxisX;
+    upper.yTitle = plot_texts::kAxisY;
+    upper.height = functionTask ? 0.6 : 1;
+    const ValueRange lesson = lessonRange(c, in);
+    Fit lessonFit;
+    lessonFit.take(lesson.low);
+    lessonFit.take(lesson.high);
+    upper.yDefault = withMargin(lessonFit);
+    // Everything over the nodes' interval: beyond it P only extrapolates
+    // (for Runge's 11 nodes it reaches -27 within the 5 % margin) and would
+    // flatten the swings between the nodes that the view is for.
+    Fit all = lessonFit;
+    for (std::size_t i = 0; i < c.x.size(); ++i) {
+        if (c.x[i] < c.from || c.x[i] > c.to || (functionTask && nearPole(c, c.x[i])))
+            continue;
+        if (functionTask && !(c.f[i] >= lesson.bandLow && c.f[i] <= lesson.bandHigh))
+            continue;
+        all.take(c.p[i]);
+        if (functionTask)
+            all.take(c.f[i]);
+        if (model.chebyshev)
+            all.take(c.c[i]);
+    }
+    upper.yAll = withMargin(all);
+    const double middle = (upper.yAll.from + upper.yAll.to) / 2;
+    const double band = kDrawnBand * (upper.yAll.to - upper.yAll.from);
+    const double low = middle - band;
+    const double high = middle + band;
+
+    if (functionTask)
+        upper.series.push_back(line(plot_texts::kFunctions.at(static_cast<std::size_t>(in.function - 1)), Colour::Black,
+                                    pieces(c.x, c.f, &c.joined, low, high)));
+    upper.series.push_back(line(formName(state), Colour::Blue, pieces(c.x, c.p, nullptr, low, high)));
+    if (model.chebyshev)
+        upper.series.push_back(line(plot_texts::kChebyshev, Colour::Red, pieces(c.x, c.c, nullptr, low, high), true));
+    upper.series.push_back(markers(plot_texts::kNodes, Colour::Blue, in.nodeX, in.nodeY, n <= kLabelledNodes));
+    if (model.chebyshev)
+        upper.series.push_back(markers(plot_texts::kChebyshevNodes, Colour::Red, model.chebyshev->nodes(),
+                                       model.chebyshev->values(), false));
+    scene.panels.push_back(std::move(upper));
+    if (!functionTask)
+        return scene;
+
+    // Lower panel: the error, its readouts in the title.
+    Panel lower;
+    lower.height = 0.4;
+    lower.xTitle = plot_texts::kAxisX;
+    lower.logY = options.logError;
+    lower.yTitle = options.logError ? plot_texts::kAxisAbsError : plot_texts::kAxisError;
+    std::string title = plot_texts::kErrorTitle;
+    if (model.maximum) {
+        const Maximum& m = *model.maximum;
+        title += ": " + fill(m.unbounded ? plot_texts::kUnbounded : plot_texts::kMaxError, shortNumber(m.value),
+                             interval(c));
+    }
+    if (shown.estimate)
+        title += "    " + std::string(plot_texts::kEstimate) + "e = " +
+                 numtext::coefficientExponentForm(numtext::generalText(*shown.estimate));
+    if (options.compare) {
+        if (model.chebyshevMaximum)
+            title += "\n" + fill(plot_texts::kMaxErrorChebyshev, shortNumber(model.chebyshevMaximum->value));
+        else if (!model.chebyshev) {
+            // The first Chebyshev node where f has no value.
+            const std::vector<double> nodes = chebyshevNodes(n, c.from, c.to);
+            for (double x : nodes)
+                if (std::isnan(functionOrNan(in.function, x))) {
+                    title += "\n" + fill(plot_texts::kChebyshevUnavailable, shortNumber(x, 6));
+                    break;
+                }
+        }
+    }
+    lower.title = title;
+
+    std::vector<double> e(c.x.size());
+    std::vector<double> ec(model.chebyshev ? c.x.size() : 0);
+    for (std::size_t i = 0; i < c.x.size(); ++i) {
+        e[i] = c.f[i] - c.p[i];
+        if (model.chebyshev)
+            ec[i] = c.f[i] - c.c[i];
+    }
+    Fit inside;  // on the nodes' interval, for both views (beyond it f - P is extrapolation)
+    Fit peaks;   // the two maxima, for the depth of a log axis
+    for (std::size_t i = 0; i < c.x.size(); ++i) {
+        // Where f leaves its frame near a pole, so does the error.
+        if (c.joined[i] == 0 || nearPole(c, c.x[i]) || !(c.f[i] >= lesson.bandLow && c.f[i] <= lesson.bandHigh))
+            continue;
+        const bool onNodes = c.x[i] >= c.from && c.x[i] <= c.to;
+        for (double v : {e[i], model.chebyshev ? ec[i] : std::numeric_limits<double>::quiet_NaN()}) {
+            if (onNodes)
+                inside.take(options.logError ? std::fabs(v) : v);
+        }
+    }
+    if (model.maximum && !model.maximum->unbounded)
+        peaks.take(model.maximum->value);
+    if (model.chebyshevMaximum)
+        peaks.take(model.chebyshevMaximum->value);
+
+    double lowE = 0;
+    double highE = 0;
+    if (options.logError) {
+        const double depth = peaks.empty() ? inside.high * kLogDepth : peaks.low * kLogDepth;
+        lower.yDefault = lower.yAll = decades(depth, inside.empty() ? 1 : inside.high);
+        for (double& v : e)
+            v = std::fabs(v);
+        for (double& v : ec)
+            v = std::fabs(v);
+        // Below the axis the curve runs on at half its bottom, off the frame.
+        const double floor = lower.yAll.from / 2;
+        for (auto* values : {&e, &ec})
+            for (double& v : *values)
+                if (std::isfinite(v))
+                    v = std::max(v, floor);
+        lowE = floor / 2;
+        highE = lower.yAll.to * kDrawnBand;
+    } else {
+        lower.yDefault = lower.yAll = withMargin(inside);
+        const double mid = (lower.yAll.from + lower.yAll.to) / 2;
+        const double reach = kDrawnBand * (lower.yAll.to - lower.yAll.from);
+        lowE = mid - reach;
+        highE = mid + reach;
+    }
+    lower.series.push_back(line(options.logError ? plot_texts::kAbsError : plot_texts::kError, Colour::Blue,
+                                pieces(c.x, e, &c.joined, lowE, highE)));
+    if (model.chebyshev)
+        lower.series.push_back(line(options.logError ? plot_texts::kChebyshevAbsError : plot_texts::kChebyshevError,
+                                    Colour::Red, pieces(c.x, ec, &c.joined, lowE, highE), true));
+    scene.panels.push_back(std::move(lower));
+    return scene;
+}
+
+}  // namespace
+
+PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const ShownResults& shown,
+                    const PlotOptions& options)
+{
+    PlotModel model;
+    const int n = state.PointCount;
+    if (!shown.polynomial || n < kMinPoints || n > kMaxPoints) {
+        model.scene = hintScene();
+        return model;
+    }
+
+    DoubleArray x{};
+    DoubleArray y{};
+    try {
+        readFormInput(state, nodes, x, y);
+    } catch (const numtext::ConversionError&) {
+        model.scene = hintScene();
+        return model;
+    }
+    model.empty = false;
+    SamplingInput& in = model.input;
+    in.nodeX.assign(x.begin(), x.begin() + n);
+    in.nodeY.assign(y.begin(), y.begin() + n);
+    in.function = state.FormulaIndex >= 1 && state.FormulaIndex <= 5 ? state.FormulaIndex : 0;
+    in.polynomial = [&state](std::span<const double> points, std::span<double> values) {
+        if (!polynomialValues(state, points, values))
+            std::fill(values.begin(), values.end(), std::numeric_limits<double>::quiet_NaN());
+    };
+
+    if (options.compare && in.function != 0) {
+        const auto [a, b] = std::minmax_element(in.nodeX.begin(), in.nodeX.end());
+        std::vector<double> values;
+        bool defined = true;
+        for (double node : chebyshevNodes(n, *a, *b)) {
+            values.push_back(functionOrNan(in.function, node));
+            defined = defined && !std::isnan(values.back());
+        }
+        if (defined)
+            model.chebyshev = std::make_shared<const ChebyshevInterpolant>(n, *a, *b, std::move(values));
+    }
+    in.comparison = model.chebyshev;
+
+    model.curves = sampleCurves(in);
+    if (in.function != 0) {
+        model.maximum = maxError(model.curves, in, false);
+        if (model.chebyshev)
+            model.chebyshevMaximum = maxError(model.curves, in, true);
+    }
+    model.scene = makeScene(model, state, shown, options);
+    return model;
+}
+
+std::string pointerText(const PlotModel& model, double x)
+{
+    if (model.empty)
+        return {};
+    const auto text = [](const char* pattern, double v) { return fill(pattern, shortNumber(v, 6)); };
+    std::string line = text(plot_texts::kPointerX, x);
+    double p = 0;
+    model.input.polynomial({&x, 1}, {&p, 1});
+    line += "    " + text(plot_texts::kPointerP, p);
+    if (model.input.function != 0) {
+        const double f = functionOrNan(model.input.function, x);
+        line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, plot_texts::kUndefined) : text(plot_texts::kPointerF, f));
+    }
+    if (model.chebyshev)
+        line += "    " + text(plot_texts::kPointerC, (*model.chebyshev)(x));
+    return line;
+}
+
+std::string csvText(const PlotModel& model)
+{
+    if (model.empty)
+        return {};
+    const Curves& c = model.curves;
+    const auto number = [](double v) { return std::isfinite(v) ? numtext::generalText(v) : std::string(); };
+    std::string text = plot_texts::kCsvHeader;
+    if (model.chebyshev)
+        text += plot_texts::kCsvHeaderChebyshev;
+    text += '\n';
+    for (std::size_t i = 0; i < c.x.size(); ++i) {
+        const double f = c.f.empty() ? std::numeric_limits<double>::quiet_NaN() : c.f[i];
+        text += number(c.x[i]) + ';' + number(f) + ';' + number(c.p[i]) + ';' + number(f - c.p[i]);
+        if (model.chebyshev)
+            text += ';' + number(c.c[i]) + ';' + number(f - c.c[i]);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace tabulon::plot

@@ -1,0 +1,190 @@
+#include "core/workbench/value_at_point.h"
+
+#include "core/workbench/messages.h"
+#include "core/forms/poly_text.h"
+
+#include <errors/errors.h>
+#include <numtext/numtext.h>
+
+#include <algorithm>
+
+namespace tabulon {
+
+namespace {
+
+// Every operation rounds to double; an absent term (denominator 0) is
+// skipped.  The points are taken in blocks held in local arrays, with the
+// loop over a block's points innermost: the operations on one point and
+// their order are exactly those of the one-point formula, while the points
+// of a block are independent and the compiler computes several at once.
+
+constexpr std::size_t kBlock = 32;
+
+// Runs `kernel.template operator()<W>(a, v)` on W points at a time: blocks
+// of kBlock points, then of 8 and of 4, the rest one by one.
+template <typename Kernel>
+void inBlocks(std::span<const double> points, std::span<double> values, Kernel kernel)
+{
+    std::size_t from = 0;
+    for (; from + kBlock <= points.size(); from += kBlock)
+        kernel.template operator()<kBlock>(points.data() + from, values.data() + from);
+    for (; from + 8 <= points.size(); from += 8)
+        kernel.template operator()<8>(points.data() + from, values.data() + from);
+    for (; from + 4 <= points.size(); from += 4)
+        kernel.template operator()<4>(points.data() + from, values.data() + from);
+    for (; from < points.size(); ++from)
+        kernel.template operator()<1>(points.data() + from, values.data() + from);
+}
+
+void powersValues(const WorkbenchState& s, int n, std::span<const double> points, std::span<double> values)
+{
+    inBlocks(points, values, [&]<std::size_t W>(const double* in, double* out) {
+        double a[W];
+        double v[W];
+        double t[W];
+        const double v0 = s.PowDen[0] != 0 ? s.PowNum[0] / s.PowDen[0] : 0;
+        for (std::size_t p = 0; p < W; ++p) {
+            a[p] = in[p];
+            v[p] = v0;
+            t[p] = 1;
+        }
+        for (int k = 1; k < n; ++k) {
+            for (std::size_t p = 0; p < W; ++p)
+                t[p] = t[p] * a[p];
+            if (s.PowDen[k] != 0) {
+                const double num = s.PowNum[k];
+                const double den = s.PowDen[k];
+                for (std::size_t p = 0; p < W; ++p)
+                    v[p] = t[p] * num / den + v[p];
+            }
+        }
+        std::copy_n(v, W, out);
+    });
+}
+
+void lagrangeValues(const WorkbenchState& s, int n, std::span<const double> points, std::span<double> values)
+{
+    inBlocks(points, values, [&]<std::size_t W>(const double* in, double* out) {
+        double a[W];
+        double v[W];
+        double t[W];
+        for (std::size_t p = 0; p < W; ++p) {
+            a[p] = in[p];
+            v[p] = 0;
+        }
+        for (int i = 0; i < n; ++i) {
+            for (std::size_t p = 0; p < W; ++p)
+                t[p] = 1;
+            for (int j = 0; j < n; ++j) {
+                if (j == i)
+                    continue;
+                const double xj = s.LagrangeX[j];
+                for (std::size_t p = 0; p < W; ++p)
+                    t[p] = (a[p] - xj) * t[p];
+            }
+            if (s.CoefDen[i] != 0) {
+                const double num = s.CoefNum[i];
+                const double den = s.CoefDen[i];
+                for (std::size_t p = 0; p < W; ++p)
+                    v[p] = num * t[p] / den + v[p];
+            }
+        }
+        std::copy_n(v, W, out);
+    });
+}
+
+void newtonValues(const WorkbenchState& s, int n, std::span<const double> points, std::span<double> values)
+{
+    inBlocks(points, values, [&]<std::size_t W>(const double* in, double* out) {
+        double a[W];
+        double v[W];
+        double t[W];
+        for (std::size_t p = 0; p < W; ++p) {
+            a[p] = in[p];
+            v[p] = s.DiffTable[0][1];
+            t[p] = 1;
+        }
+        for (int k = 1; k < n; ++k) {
+            const double xk = s.DiffTable[k - 1][0];
+            for (std::size_t p = 0; p < W; ++p)
+                t[p] = (a[p] - xk) * t[p];
+            if (s.CoefDen[k - 1] != 0) {
+                const double num = s.CoefNum[k - 1];
+                const double den = s.CoefDen[k - 1];
+                for (std::size_t p = 0; p < W; ++p)
+                    v[p] = num * t[p] / den + v[p];
+            }
+        }
+        std::copy_n(v, W, out);
+    });
+}
+
+}  // namespace
+
+std::string valueHeading(int pointCount, const std::string& point)
+{
+    return "L" + std::to_string(pointCount - 1) + "(" + point + ") = ";
+}
+
+bool polynomialValues(const WorkbenchState& state, std::span<const double> points, std::span<double> values)
+{
+    // A count left outside 2..50 by the count window never reaches past the arrays.
+    const int n = std::min(state.PointCount, kMaxPoints);
+    // The flags are exclusive; were several set, the value window's order
+    // (powers, Lagrange, Newton, each overwriting the last) would let the
+    // later one decide.
+    if (state.NewtonMode)
+        newtonValues(state, n, points, values);
+    else if (state.LagrangeMode)
+        lagrangeValues(state, n, points, values);
+    else if (state.PowersMode)
+        powersValues(state, n, points, values);
+    else
+        return false;
+    return true;
+}
+
+std::optional<double> polynomialValue(const WorkbenchState& state, double a)
+{
+    double v = 0;
+    if (!polynomialValues(state, {&a, 1}, {&v, 1}))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<std::string> valueLine(const WorkbenchState& state, const std::string& point)
+{
+    const double a = static_cast<double>(numtext::readExtended(point));
+    const std::optional<double> v = polynomialValue(state, a);
+    if (!v)
+        return std::nullopt;
+    return valueHeading(state.PointCount, numtext::generalText(a)) + coefficientText(*v);
+}
+
+PointValue pointValue(const WorkbenchState& state, const std::string& typed)
+{
+    PointValue result;
+    result.entry = typed;
+    if (typed.empty()) {
+        result.message = messages::kNoPoint;
+        return result;
+    }
+    result.entry = numtext::firstDotToComma(typed);
+    try {
+        numtext::readExtended(result.entry);
+    } catch (const numtext::ConversionError& error) {
+        result.message = error.what();
+        return result;
+    }
+    if (!state.PolynomialShown) {
+        result.message = messages::kNoPolynomial;
+        result.resultWithdrawn = true;
+        return result;
+    }
+    platform::invariant(state.selectedForms() == 1 && state.PointCount >= kMinPoints && state.PointCount <= kMaxPoints,
+                        "a polynomial on the screen has its form and its node count");
+    result.line = valueLine(state, result.entry);
+    return result;
+}
+
+}  // namespace tabulon
