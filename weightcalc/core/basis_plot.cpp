@@ -71,17 +71,9 @@ BasisCurves sampleBasis(const WeightGrid& grid)
 
 Scene basisScene(const std::optional<WeightGrid>& shown)
 {
+    if (!shown)
+        return platform::plot::hintScene(plot_texts::kHint, plot_texts::kAxisX, plot_texts::kAxisY);
     Scene scene;
-    if (!shown) {
-        scene.hint = plot_texts::kHint;
-        scene.x = {0, 1};
-        Panel panel;
-        panel.xTitle = plot_texts::kAxisX;
-        panel.yTitle = plot_texts::kAxisY;
-        panel.yDefault = panel.yAll = {0, 1};
-        scene.panels.push_back(panel);
-        return scene;
-    }
     const WeightGrid& grid = *shown;
     const BasisCurves curves = sampleBasis(grid);
     const bool labelled = grid.n <= kLabelled;

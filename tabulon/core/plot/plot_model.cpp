@@ -132,18 +132,7 @@ std::string interval(const Curves& curves)
     return "[" + shortNumber(curves.from, 6) + "; " + shortNumber(curves.to, 6) + "]";
 }
 
-Scene hintScene()
-{
-    Scene scene;
-    scene.hint = plot_texts::kHint;
-    scene.x = {0, 1};
-    Panel panel;
-    panel.xTitle = plot_texts::kAxisX;
-    panel.yTitle = plot_texts::kAxisY;
-    panel.yDefault = panel.yAll = {0, 1};
-    scene.panels.push_back(panel);
-    return scene;
-}
+Scene hintScene() { return platform::plot::hintScene(plot_texts::kHint, plot_texts::kAxisX, plot_texts::kAxisY); }
 
 Scene makeScene(const PlotModel& model, const WorkbenchState& state, const ShownResults& shown,
                 const PlotOptions& options)
