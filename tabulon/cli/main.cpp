@@ -22,7 +22,7 @@ int usageFailure(const std::string& message)
     return 2;
 }
 
-int run(int argc, char** argv)
+int run(int argc, char** argv, platform::cli::CheckedOutput& output)
 {
     using namespace tabulon::cli;
     if (platform::asksVersion(argc, argv)) {
@@ -47,7 +47,7 @@ int run(int argc, char** argv)
         for (const auto& line : result.lines)
             std::cout << line << '\n';
         if (result.plot) {
-            std::cout.flush();  // the texts are out before the picture is painted
+            output.flush();  // the texts are out before the picture is painted
             if (const auto error = writePlotPicture(*result.plot, *command.options->plot, command.options->plotWidth,
                                                     command.options->plotHeight)) {
                 std::cerr << *error << '\n';
@@ -69,5 +69,5 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     platform::cli::CheckedOutput output("tabulon-cli");
-    return output.finish(run(argc, argv));
+    return output.finish(run(argc, argv, output));
 }

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using CliRun = platform::testing::ProgramRun;
+using platform::testing::Stdout;
 
 std::string readFile(const fs::path& path)
 {
@@ -33,10 +34,10 @@ protected:
 
     // Runs the program with no display at all: no DISPLAY, no Wayland, and
     // the windowing platform asked for an X server that is not there.
-    CliRun run(const std::vector<std::string>& args) const
+    CliRun run(const std::vector<std::string>& args, Stdout stdoutTo = Stdout::File) const
     {
         const std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "LANG=C.UTF-8", "HOME=" + dir.string()};
-        return platform::testing::runProgram(TABULON_CLI_PATH, args, platform::testing::Stdout::File, &env);
+        return platform::testing::runProgram(TABULON_CLI_PATH, args, stdoutTo, &env);
     }
 
     fs::path dir;
@@ -106,6 +107,13 @@ TEST_F(PlotCli, RefusalsAndFailures)
         EXPECT_EQ(r.status, c.status) << c.more.front();
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
+    // A picture and standard output that both fail: each is told, with its reason.
+    const CliRun both = run(with(kRunge, {"--plot", "/нет/такой/папки/a.png"}), Stdout::DevFull);
+    EXPECT_EQ(both.status, 4);
+    EXPECT_EQ(both.err, "Файл «/нет/такой/папки/a.png» не сохранён: нет такой папки.\n"
+                        "tabulon-cli: стандартный вывод не записан / standard output could not be written: "
+                        "No space left on device\n");
+
     // A Compute that stops on its checks writes no picture.
     const std::string png = (dir / "stopped.png").string();
     const CliRun stopped = run({"--form", "lagrange", "--function", "1", "--x", "0;1;2", "--plot", png});
