@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the build with cpack and checks its control
-# fields and that it holds the four programs, their data, the desktop
-# entries, icons, metadata and manual pages, and nothing outside /usr.
+# fields and that it holds the four programs, tabulon-cli's picture module,
+# their data, the desktop entries, icons, metadata and manual pages, and
+# nothing outside /usr.
 #   package_test.sh BUILD_DIR VERSION TABULON_ID WEIGHTCALC_ID
 set -euo pipefail
 build=$1 version=$2 tabulon=$3 weightcalc=$4
@@ -31,6 +32,7 @@ done
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/contents.txt"
 expected=(
   /usr/bin/Tabulon /usr/bin/Weightcalc /usr/bin/tabulon-cli /usr/bin/weightcalc-cli
+  /usr/lib/tabulon/tabulon-cli-pictures.so
   /usr/share/tabulon/Формула1.bmp /usr/share/tabulon/Формула5.bmp /usr/share/tabulon/HTML/Программа.html
   /usr/share/weightcalc/Weighthelp.html /usr/share/weightcalc/otrezok2.bmp
   "/usr/share/applications/$tabulon.desktop" "/usr/share/applications/$weightcalc.desktop"
@@ -45,8 +47,8 @@ done
 for path in "${expected[@]}"; do
   grep -qxF -- "$path" "$tmp/contents.txt" || fail "the package lacks $path"
 done
-outside=$(grep -v '^/usr/\(bin\|share\)/' "$tmp/contents.txt" | grep -vx '/\|/usr/' || true)
-[ -z "$outside" ] || fail "files outside /usr/bin and /usr/share: $outside"
+outside=$(grep -v '^/usr/\(bin\|share\|lib/tabulon\)/' "$tmp/contents.txt" | grep -vx '/\|/usr/\|/usr/lib/' || true)
+[ -z "$outside" ] || fail "files outside /usr/bin, /usr/lib/tabulon and /usr/share: $outside"
 in_bin=$(grep '^/usr/bin/.' "$tmp/contents.txt" | tr '\n' ' ')
 [ "$in_bin" = "/usr/bin/Tabulon /usr/bin/Weightcalc /usr/bin/tabulon-cli /usr/bin/weightcalc-cli " ] \
   || fail "/usr/bin holds: $in_bin"

@@ -2,26 +2,14 @@
 
 #include "texts.h"
 
+#include <text/fill.h>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::plot {
-
-std::string fill(std::string_view pattern, std::string_view first, std::string_view second)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
 
 namespace {
 
@@ -39,7 +27,7 @@ std::string reasonOf(int error)
     case ENAMETOOLONG: return texts::kReasonNameTooLong;
     case ENXIO:
     case ENODEV: return texts::kReasonNotRegular;
-    default: return fill(texts::kReasonOther, std::to_string(error));
+    default: return fill(texts::kReasonOther, {std::to_string(error)});
     }
 }
 
@@ -60,18 +48,18 @@ std::optional<PictureType> pictureTypeOf(std::string_view path)
     return std::nullopt;
 }
 
-std::string fileErrorMessage(const std::string& path, int error) { return fill(texts::kFileNotSaved, path, reasonOf(error)); }
+std::string fileErrorMessage(const std::string& path, int error) { return fill(texts::kFileNotSaved, {path, reasonOf(error)}); }
 
 std::optional<std::string> writeWholeFile(const std::string& path, std::string_view bytes)
 {
     if (path.empty())
-        return fill(texts::kFileNotSaved, path, texts::kReasonEmptyName);
+        return fill(texts::kFileNotSaved, {path, texts::kReasonEmptyName});
     struct stat info {};
     const bool existed = ::stat(path.c_str(), &info) == 0;
     if (existed && S_ISDIR(info.st_mode))
-        return fill(texts::kFileNotSaved, path, texts::kReasonIsFolder);
+        return fill(texts::kFileNotSaved, {path, texts::kReasonIsFolder});
     if (existed && !S_ISREG(info.st_mode))
-        return fill(texts::kFileNotSaved, path, texts::kReasonNotRegular);
+        return fill(texts::kFileNotSaved, {path, texts::kReasonNotRegular});
 
     // O_NONBLOCK: should a pipe appear after the check, opening it fails
     // instead of waiting for a reader.

@@ -25,7 +25,4 @@ std::optional<std::string> writeWholeFile(const std::string& path, std::string_v
 // error number (errno).
 std::string fileErrorMessage(const std::string& path, int error);
 
-// `pattern` with "%1" (and "%2") replaced.
-std::string fill(std::string_view pattern, std::string_view first, std::string_view second = {});
-
 }  // namespace platform::plot

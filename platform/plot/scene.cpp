@@ -11,6 +11,19 @@
 
 namespace platform::plot {
 
+Scene hintScene(std::string hint, std::string xTitle, std::string yTitle)
+{
+    Scene scene;
+    scene.hint = std::move(hint);
+    scene.x = {0, 1};
+    Panel panel;
+    panel.xTitle = std::move(xTitle);
+    panel.yTitle = std::move(yTitle);
+    panel.yDefault = panel.yAll = {0, 1};
+    scene.panels.push_back(std::move(panel));
+    return scene;
+}
+
 View startView(const Scene& scene, bool all)
 {
     View view{scene.x, {}};

@@ -87,6 +87,10 @@ struct Scene {
     std::vector<Panel> panels;
 };
 
+// What a plot shows before there is anything to draw: one panel with the
+// axes' titles and empty [0; 1] ranges, and the hint saying what to do.
+Scene hintScene(std::string hint, std::string xTitle, std::string yTitle);
+
 // The ranges on screen: the shared x range and one y range per panel.
 struct View {
     Range x;

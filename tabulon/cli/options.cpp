@@ -200,6 +200,7 @@ std::string usageText()
 tabulon-cli --form ... --grid uniform|chebyshev --from A --to B --count N
             (--y "Y1;Y2;..." | --function K) [--at POINT] [--estimate]
 tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
+tabulon-cli --version
 
 Строит интерполяционный многочлен так же, как Tabulon сразу после запуска:
 выбирается задача (таблица с --y или тестовая функция K = 1..5 с --function),

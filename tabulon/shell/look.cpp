@@ -1,30 +1,17 @@
 #include "look.h"
 
-#include <QBitmap>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
 namespace tabulon::shell {
 
-namespace {
-QFont sansFont(const QStringList& families, int pixelSize, bool bold)
+QFont tableFont()
 {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = formFont(QFont::Normal, 12);
+    font.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
     return font;
 }
-}  // namespace
-
-QFont formFont() { return sansFont({"DejaVu Sans"}, 11, false); }
-
-QFont boldFont(int pixelSize) { return sansFont({"DejaVu Sans"}, pixelSize, true); }
-
-QFont tableFont() { return sansFont({"Arial", "Liberation Sans", "DejaVu Sans"}, 12, false); }
 
 void setCaption(QLabel* label, const QString& caption)
 {
@@ -43,17 +30,6 @@ void setVisibleAll(std::initializer_list<QWidget*> controls, bool visible)
 {
     for (QWidget* w : controls)
         w->setVisible(visible);
-}
-
-void makeTransparent(QLabel* picture)
-{
-    const QPixmap pixmap = picture->pixmap();
-    if (pixmap.isNull())
-        return;
-    const QImage image = pixmap.toImage();
-    QPixmap transparent = pixmap;
-    transparent.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
-    picture->setPixmap(transparent);
 }
 
 void loadStartPicture(QLabel* picture, const QString& path)

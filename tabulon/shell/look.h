@@ -1,6 +1,8 @@
 // Fonts and captions of Tabulon's windows.
 #pragma once
 
+#include <qt/form_look.h>
+
 #include <QFont>
 #include <QString>
 
@@ -12,10 +14,9 @@ class QWidget;
 
 namespace tabulon::shell {
 
-// The windows' own font, a plain sans at the size of the original 8-point
-// system font (11 pixels).
-QFont formFont();
-QFont boldFont(int pixelSize = 11);
+using platform::formFont;
+using platform::makeTransparent;
+
 // The difference tables' font (a metric equivalent of Arial, 12 pixels).
 QFont tableFont();
 
@@ -27,10 +28,6 @@ void setCaption(QLabel* label, const char* caption);
 
 // Shows or hides each of the controls.
 void setVisibleAll(std::initializer_list<QWidget*> controls, bool visible);
-
-// A picture control drawn transparent: the colour of its bottom-left pixel
-// lets the window show through.
-void makeTransparent(QLabel* picture);
 
 // Loads a picture the window holds from the start; a missing file leaves
 // the control empty.

@@ -157,10 +157,10 @@ void TForm1::createControls(QWidget* client)
 
     // Difference table and its toggle; Label6 is opaque and covers the first
     // line of Label5.
-    Label5 = newLabel(client, 10, 242, {}, boldFont(kToggleFontPixels));
-    Label6 = newLabel(client, 10, 242, messages::kShow, boldFont(kToggleFontPixels));
+    Label5 = newLabel(client, 10, 242, {}, formFont(QFont::Bold, kToggleFontPixels));
+    Label6 = newLabel(client, 10, 242, messages::kShow, formFont(QFont::Bold, kToggleFontPixels));
     Label6->setAutoFillBackground(true);
-    Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, boldFont(kToggleFontPixels));
+    Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, formFont(QFont::Bold, kToggleFontPixels));
     Button4 = newButton(client, "OK", {96, 280, 41, 25});
     StringGrid3->setParent(client);
     StringGrid3->setGeometry(192, 241, 521, 104);
@@ -170,12 +170,12 @@ void TForm1::createControls(QWidget* client)
     StringGrid3->setFixedRows(1);
 
     // Error estimate and the extended table of finite differences.
-    Label10 = newLabel(client, 8, 304, {}, boldFont());
+    Label10 = newLabel(client, 8, 304, {}, formFont(QFont::Bold));
     Label9 = newLabel(client, 8, 304);
     Button6 = newButton(client, "Вычислить", {8, 352, 75, 25});
     Label8 = newLabel(client, 8, 384, messages::kErrorAtStart);
-    Label13 = newLabel(client, 8, 400, {}, boldFont());
-    Label11 = newLabel(client, 8, 400, messages::kShow, boldFont());
+    Label13 = newLabel(client, 8, 400, {}, formFont(QFont::Bold));
+    Label11 = newLabel(client, 8, 400, messages::kShow, formFont(QFont::Bold));
     Label12 = newLabel(client, 8, 430);
     Edit2 = new QLineEdit(client);
     Edit2->setGeometry(96, 384, 89, 21);

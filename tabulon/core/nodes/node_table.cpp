@@ -6,6 +6,7 @@
 
 #include <numtext/cell_block.h>
 #include <numtext/numtext.h>
+#include <text/fill.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -17,6 +18,7 @@ namespace tabulon {
 namespace {
 
 using namespace nodetexts;
+using platform::fill;
 using numtext::BlockProblem;
 using numtext::CellBlock;
 
@@ -54,14 +56,14 @@ bool isAbscissaNumber(std::string_view text)
 std::string problemText(const BlockProblem& problem)
 {
     if (problem.kind == BlockProblem::Kind::EmptyCell)
-        return fillText(kEmptyCell, {std::to_string(problem.line)});
-    return fillText(kNotANumber, {std::to_string(problem.line), problem.text});
+        return fill(kEmptyCell, {std::to_string(problem.line)});
+    return fill(kNotANumber, {std::to_string(problem.line), problem.text});
 }
 
 std::optional<std::string> countRefusal(int count)
 {
     if (count < kMinPoints || count > kMaxPoints)
-        return fillText(kNodeCount, {std::to_string(count)});
+        return fill(kNodeCount, {std::to_string(count)});
     return std::nullopt;
 }
 
@@ -98,7 +100,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
     const auto uneven = [&]() -> std::optional<std::string> {
         for (const auto& row : rows)
             if (row.cells.size() != rows.front().cells.size())
-                return fillText(kUnevenRows, {std::to_string(rows.front().line), std::to_string(row.line)});
+                return fill(kUnevenRows, {std::to_string(rows.front().line), std::to_string(row.line)});
         return std::nullopt;
     };
 
@@ -129,7 +131,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
 
     for (const Cell& x : xs)
         if (!isAbscissaNumber(x.text))
-            return refusal(fillText(kNotANumber, {std::to_string(x.line), x.text}));
+            return refusal(fill(kNotANumber, {std::to_string(x.line), x.text}));
     if (const auto message = countRefusal(static_cast<int>(xs.size())))
         return refusal(*message);
 
@@ -230,9 +232,9 @@ std::string readFailure(const std::string& path, int error)
     case EACCES:
     case EPERM: reason = kAccessDenied; break;
     case EISDIR: reason = kIsFolder; break;
-    default: reason = fillText(kIoError, {std::to_string(error)}); break;
+    default: reason = fill(kIoError, {std::to_string(error)}); break;
     }
-    return fillText(kFileUnreadable, {fileName(path), reason});
+    return fill(kFileUnreadable, {fileName(path), reason});
 }
 
 class InputFile {
@@ -289,12 +291,12 @@ NodeTableReading readNodeTableFile(const std::string& path)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > kLargestFile)
-            return refusal(fillText(kFileTooLarge, {fileName(path)}));
+            return refusal(fill(kFileTooLarge, {fileName(path)}));
     }
 
     const numtext::DecodedText decoded = numtext::decodeText(bytes);
     if (decoded.encoding != numtext::TextEncoding::Utf16 && bytes.find('\0') != std::string::npos)
-        return refusal(fillText(kNotText, {fileName(path)}));
+        return refusal(fill(kNotText, {fileName(path)}));
     return readNodeTableText(decoded.text);
 }
 

@@ -1,11 +1,7 @@
 // The texts of the node-table tools: the grid window, pasting, copying and
 // opening a table.  "%1", "%2", ... stand for the parts filled in by
-// fillText().
+// platform::fill().
 #pragma once
-
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace tabulon::nodetexts {
 
@@ -60,19 +56,5 @@ inline constexpr const char* kIsFolder = "это папка";
 inline constexpr const char* kIoError = "ошибка ввода-вывода %1";
 inline constexpr const char* kFileTooLarge = "Файл «%1» слишком велик для таблицы узлов: больше 1 МБ.";
 inline constexpr const char* kNotText = "Файл «%1» не текстовый.";
-
-// `pattern` with "%1", "%2", ... replaced by the parts, in order.
-inline std::string fillText(std::string_view pattern, std::initializer_list<std::string> parts)
-{
-    std::string out(pattern);
-    int k = 1;
-    for (const std::string& part : parts) {
-        const std::string mark = "%" + std::to_string(k++);
-        const auto at = out.find(mark);
-        if (at != std::string::npos)
-            out.replace(at, mark.size(), part);
-    }
-    return out;
-}
 
 }  // namespace tabulon::nodetexts

@@ -5,7 +5,7 @@
 #include "core/workbench/value_at_point.h"
 
 #include <numtext/numtext.h>
-#include <plot/file_write.h>
+#include <text/fill.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@ namespace tabulon::plot {
 
 namespace {
 
+using platform::fill;
 using platform::plot::Colour;
 using platform::plot::Fit;
 using platform::plot::Panel;
@@ -23,7 +24,6 @@ using platform::plot::Polyline;
 using platform::plot::Range;
 using platform::plot::Scene;
 using platform::plot::Series;
-using platform::plot::fill;
 using platform::plot::shortNumber;
 using platform::plot::withMargin;
 
@@ -132,18 +132,7 @@ std::string interval(const Curves& curves)
     return "[" + shortNumber(curves.from, 6) + "; " + shortNumber(curves.to, 6) + "]";
 }
 
-Scene hintScene()
-{
-    Scene scene;
-    scene.hint = plot_texts::kHint;
-    scene.x = {0, 1};
-    Panel panel;
-    panel.xTitle = plot_texts::kAxisX;
-    panel.yTitle = plot_texts::kAxisY;
-    panel.yDefault = panel.yAll = {0, 1};
-    scene.panels.push_back(panel);
-    return scene;
-}
+Scene hintScene() { return platform::plot::hintScene(plot_texts::kHint, plot_texts::kAxisX, plot_texts::kAxisY); }
 
 Scene makeScene(const PlotModel& model, const WorkbenchState& state, const ShownResults& shown,
                 const PlotOptions& options)
@@ -157,7 +146,7 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
 
     // Upper panel: f, P, the comparison, the nodes.
     Panel upper;
-    upper.title = fill(functionTask ? plot_texts::kFunctionTitle : plot_texts::kTableTitle, std::to_string(n));
+    upper.title = fill(functionTask ? plot_texts::kFunctionTitle : plot_texts::kTableTitle, {std::to_string(n)});
     upper.xTitle = plot_texts::kAxisX;
     upper.yTitle = plot_texts::kAxisY;
     upper.height = functionTask ? 0.6 : 1;
@@ -210,21 +199,21 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
     std::string title = plot_texts::kErrorTitle;
     if (model.maximum) {
         const Maximum& m = *model.maximum;
-        title += ": " + fill(m.unbounded ? plot_texts::kUnbounded : plot_texts::kMaxError, shortNumber(m.value),
-                             interval(c));
+        title += ": " + fill(m.unbounded ? plot_texts::kUnbounded : plot_texts::kMaxError,
+                             {shortNumber(m.value), interval(c)});
     }
     if (shown.estimate)
         title += "    " + std::string(plot_texts::kEstimate) + "e = " +
                  numtext::coefficientExponentForm(numtext::generalText(*shown.estimate));
     if (options.compare) {
         if (model.chebyshevMaximum)
-            title += "\n" + fill(plot_texts::kMaxErrorChebyshev, shortNumber(model.chebyshevMaximum->value));
+            title += "\n" + fill(plot_texts::kMaxErrorChebyshev, {shortNumber(model.chebyshevMaximum->value)});
         else if (!model.chebyshev) {
             // The first Chebyshev node where f has no value.
             const std::vector<double> nodes = chebyshevNodes(n, c.from, c.to);
             for (double x : nodes)
                 if (std::isnan(functionOrNan(in.function, x))) {
-                    title += "\n" + fill(plot_texts::kChebyshevUnavailable, shortNumber(x, 6));
+                    title += "\n" + fill(plot_texts::kChebyshevUnavailable, {shortNumber(x, 6)});
                     break;
                 }
         }
@@ -345,14 +334,14 @@ std::string pointerText(const PlotModel& model, double x)
 {
     if (model.empty)
         return {};
-    const auto text = [](const char* pattern, double v) { return fill(pattern, shortNumber(v, 6)); };
+    const auto text = [](const char* pattern, double v) { return fill(pattern, {shortNumber(v, 6)}); };
     std::string line = text(plot_texts::kPointerX, x);
     double p = 0;
     model.input.polynomial({&x, 1}, {&p, 1});
     line += "    " + text(plot_texts::kPointerP, p);
     if (model.input.function != 0) {
         const double f = functionOrNan(model.input.function, x);
-        line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, plot_texts::kUndefined) : text(plot_texts::kPointerF, f));
+        line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, {plot_texts::kUndefined}) : text(plot_texts::kPointerF, f));
     }
     if (model.chebyshev)
         line += "    " + text(plot_texts::kPointerC, (*model.chebyshev)(x));

@@ -66,5 +66,7 @@ inline constexpr const char* kCliPlotSizeAlone = "--plot-size без --plot / --
 inline constexpr const char* kCliPlotUnavailable =
     "--plot: эта сборка собрана без Qt (WITH_GUI=OFF) и рисунков не пишет / "
     "this build has no Qt (WITH_GUI=OFF) and writes no pictures";
+// "%1" why the picture module cannot be used.
+inline constexpr const char* kCliPictureModule = "Рисунок не записан: %1.";
 
 }  // namespace tabulon::plot_texts

@@ -177,6 +177,7 @@ TEST(TabulonCli, UsageErrorsAndHelp)
         {"--form", "lagrange", "--x", "1;2", "--function", "6"},
         {"--form", "lagrange", "--x", "1;2", "--y", "1;2", "--verbose"},
         {"--form", "lagrange", "--x", "1;2", "--y"},
+        {"--version", "--form", "lagrange", "--x", "1;2", "--y", "1;2"},
     };
     for (const auto& args : usage) {
         const CliRun run = runCli(args);
@@ -189,6 +190,12 @@ TEST(TabulonCli, UsageErrorsAndHelp)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Вычислить"), std::string::npos);
     EXPECT_NE(help.out.find("Builds the interpolation polynomial"), std::string::npos);
+    EXPECT_NE(help.out.find("\ntabulon-cli --version\n"), std::string::npos);
+
+    const CliRun version = runCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tabulon-cli " INTERP_VERSION "\n");
+    EXPECT_EQ(version.err, "");
 }
 
 // A build without Qt cannot paint: --plot is a usage error there, found
