@@ -11,6 +11,7 @@ namespace tabulon::solution::texts {
 inline constexpr const char* kSaveItem = "Сохранить решение…";
 inline constexpr const char* kSaveDialogTitle = "Сохранить решение";
 inline constexpr const char* kSaveFilter = "Документ LaTeX (*.tex)";
+inline constexpr const char* kSaveName = "решение.tex";
 inline constexpr const char* kCopyMenu = "Копировать многочлен как";
 inline constexpr const char* kCopyLatex = "LaTeX";
 inline constexpr const char* kCopyPython = "Python";
