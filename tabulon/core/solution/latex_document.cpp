@@ -31,6 +31,7 @@ const char* const kPreamble = R"(\documentclass[a4paper,12pt]{article}
 \usepackage[utf8]{inputenc}
 \usepackage[russian]{babel}
 \usepackage{amsmath}
+\usepackage{array}
 \usepackage{longtable}
 \usepackage[margin=2cm]{geometry}
 \setcounter{MaxMatrixCols}{60}
@@ -151,17 +152,19 @@ private:
         return text;
     }
 
-    // A table with the head row; longer ones go on over pages.
-    void beginTable(const std::string& columns, const std::string& head)
+    // A table with the head row, its rows spaced for fractions; one of
+    // more than kRowsOnOnePage rows goes on over pages.
+    void beginTable(const std::string& columns, const std::string& head, std::size_t rows)
     {
-        if (count() > kRowsOnOnePage)
+        m_out += "{\\renewcommand{\\arraystretch}{1.4}\n";
+        if (rows > kRowsOnOnePage)
             m_out += "\\begin{longtable}{" + columns + "}\n" + head + " \\\\\n\\hline\n\\endhead\n";
         else
             m_out += "\\begin{center}\n\\begin{tabular}{" + columns + "}\n" + head + " \\\\\n\\hline\n";
     }
-    void endTable()
+    void endTable(std::size_t rows)
     {
-        m_out += count() > kRowsOnOnePage ? "\\end{longtable}\n\n" : "\\end{tabular}\n\\end{center}\n\n";
+        m_out += rows > kRowsOnOnePage ? "\\end{longtable}}\n\n" : "\\end{tabular}\n\\end{center}}\n\n";
     }
 
     // ---- the sections ----
@@ -189,11 +192,13 @@ private:
         section(texts::kDataSection);
         if (m_in.form == SelectedForm::Newton)
             paragraph(texts::kSortedNote);
-        beginTable("r|l|l", std::string("$i$ & $x_i$ & ")
-                                + (m_in.formulaIndex != 0 ? texts::kValuesHeadFunction : texts::kValuesHeadTable));
+        beginTable("r|l|l",
+                   std::string("$i$ & $x_i$ & ")
+                       + (m_in.formulaIndex != 0 ? texts::kValuesHeadFunction : texts::kValuesHeadTable),
+                   count());
         for (std::size_t i = 0; i < count(); ++i)
             m_out += std::to_string(i) + " & $" + m_x[i] + "$ & $" + m_y[i] + "$ \\\\\n";
-        endTable();
+        endTable(count());
     }
 
     void lagrangeSection()
@@ -232,7 +237,8 @@ private:
         section(texts::kNewtonSection);
         paragraph(texts::kNewtonMethod);
         if (const auto h = uniformStep())
-            paragraph(fillIn(texts::kUniformNote, texNumber(*h, NumberStyle::Decimal)));
+            paragraph(fillIn(texts::kUniformNote, texNumber(*h, NumberStyle::Decimal))
+                      + (m_in.windowUniformGrid ? std::string(" ") + texts::kUniformInProgram : std::string()));
         subsection(texts::kDifferences);
         for (std::size_t k = 1; k < count(); ++k) {
             paragraph(fillIn(texts::kOrder, std::to_string(k)));
@@ -304,14 +310,14 @@ private:
         std::string head = "$i$ & $x_i$ & $f[x_i]$";
         for (std::size_t k = 1; k < count(); ++k)
             head += " & " + fillIn(texts::kOrderColumn, std::to_string(k));
-        beginTable("r|" + std::string(count() + 1, 'c'), head);
+        beginTable("r|" + std::string(count() + 1, 'c'), head, count());
         for (std::size_t i = 0; i < count(); ++i) {
             m_out += std::to_string(i) + " & $" + m_x[i] + "$";
             for (std::size_t k = 0; k < count(); ++k)
                 m_out += i + k < count() ? " & $\\displaystyle " + texNumber(table[k][i]) + "$" : " &";
             m_out += " \\\\\n";
         }
-        endTable();
+        endTable(count());
     }
 
     void powersSection()
@@ -450,32 +456,31 @@ private:
         paragraph(texts::kWindowText);
         formula(m_in.windowText.empty() ? "\\text{" + std::string(texts::kWindowEmpty) + "}"
                                         : texFromWorkbenchText(m_in.windowText));
+        std::vector<std::size_t> listed;  // the coefficients that differ
         bool rounded = false;
-        bool different = false;
-        for (Agreement a : m_s.agreement) {
-            rounded = rounded || a == Agreement::Rounded;
-            different = different || a == Agreement::Different;
+        for (std::size_t k = 0; k < m_s.agreement.size(); ++k) {
+            rounded = rounded || m_s.agreement[k] == Agreement::Rounded;
+            if (m_s.agreement[k] == Agreement::Different)
+                listed.push_back(k);
         }
         if (rounded)
             paragraph(texts::kWindowRounded);
-        if (different)
+        if (!listed.empty())
             paragraph(texts::kWindowDiffers);
-        if (!rounded && !different)
+        if (!rounded && listed.empty())
             paragraph(texts::kWindowAgrees);
-        if (!different)
+        if (listed.empty())
             return;
-        m_out += std::string("\\begin{longtable}{p{0.22\\textwidth}|p{0.33\\textwidth}|p{0.37\\textwidth}}\n")
-                 + texts::kCoefficientHead + " & " + texts::kWindowHead + " & " + texts::kExactHead
-                 + " \\\\\n\\hline\n\\endhead\n";
-        for (std::size_t k = 0; k < m_s.agreement.size(); ++k) {
-            if (m_s.agreement[k] != Agreement::Different)
-                continue;
+        const std::string column = ">{\\raggedright\\arraybackslash}p";
+        beginTable(column + "{0.16\\textwidth}|" + column + "{0.34\\textwidth}|" + column + "{0.42\\textwidth}",
+                   std::string(texts::kCoefficientHead) + " & " + texts::kWindowHead + " & " + texts::kExactHead,
+                   listed.size());
+        for (std::size_t k : listed) {
             const mpq_class& exact = m_s.formCoefficients[k];
-            m_out += "$\\displaystyle " + coefficientName(k) + "$ & $\\displaystyle "
-                     + texFromWorkbenchText(windowCoefficientText(k)) + "$ & $\\displaystyle " + texNumber(exact)
-                     + texApproximation(exact) + "$ \\\\[0.5ex]\n";
+            m_out += "$" + coefficientName(k) + "$ & $" + texFromWorkbenchText(windowCoefficientText(k))
+                     + "$ & $\\displaystyle " + texNumber(exact) + texApproximation(exact) + "$ \\\\\n";
         }
-        m_out += "\\end{longtable}\n\n";
+        endTable(listed.size());
     }
 
     std::string coefficientName(std::size_t k) const
@@ -486,7 +491,7 @@ private:
         case SelectedForm::Lagrange:
         case SelectedForm::None: break;
         }
-        return "\\dfrac{" + sub("y", k) + "}{" + sub("d", k) + "}";
+        return sub("y", k) + "/" + sub("d", k);
     }
 
     // The coefficient as the window writes it.

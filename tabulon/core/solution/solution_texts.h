@@ -79,8 +79,8 @@ inline constexpr const char* kNewtonMethod =
     "\\[ f[x_i, \\ldots, x_{i+k}] = \\frac{f[x_{i+1}, \\ldots, x_{i+k}] - f[x_i, \\ldots, x_{i+k-1}]}{x_{i+k} - x_i}. \\]";
 // "%1": the step h.
 inline constexpr const char* kUniformNote =
-    "Узлы равноотстоящие с шагом $h = %1$, поэтому $f[x_0, \\ldots, x_k] = \\dfrac{\\Delta^k y_0}{k!\\, h^k}$: "
-    "так, через конечные разности, коэффициенты вычисляет и программа.";
+    "Узлы равноотстоящие с шагом $h = %1$, поэтому $f[x_0, \\ldots, x_k] = \\dfrac{\\Delta^k y_0}{k!\\, h^k}$.";
+inline constexpr const char* kUniformInProgram = "Так, через конечные разности, коэффициенты вычисляет и программа.";
 inline constexpr const char* kDifferences = "Разделённые разности";
 inline constexpr const char* kOrder = "Порядок %1:";  // "%1": the order
 inline constexpr const char* kDifferenceTable = "Таблица разделённых разностей";

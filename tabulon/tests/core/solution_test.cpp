@@ -281,8 +281,21 @@ TEST(SolutionDocument, HoldsTheCheckValues)
     // The window's 4,99999999999999 is shown beside the exact 5.
     const std::string powers = Computed(SelectedForm::Powers, kTenthsX, kTenthsY).document();
     EXPECT_NE(powers.find(texts::kWindowDiffers), std::string::npos);
-    EXPECT_NE(powers.find("$\\displaystyle a_{2}$ & $\\displaystyle 4{,}99999999999999$ & $\\displaystyle 5$"),
+    EXPECT_NE(powers.find("$a_{2}$ & $4{,}99999999999999$ & $\\displaystyle 5$"),
               std::string::npos);
+}
+
+TEST(SolutionDocument, SaysHowTheProgramFormedTheNewtonCoefficients)
+{
+    const std::string uniform = Computed(SelectedForm::Newton, kTenthsX, kTenthsY).document();
+    EXPECT_NE(uniform.find("с шагом $h = 0{,}1$"), std::string::npos);
+    EXPECT_NE(uniform.find(texts::kUniformInProgram), std::string::npos);
+    // Equal steps exactly, but not in the program's doubles: it took divided
+    // differences, and the document does not say otherwise.
+    const std::string doubles =
+        Computed(SelectedForm::Newton, {"0,4992", "0,5016", "0,504", "0,5064"}, {"1", "2", "4", "8"}).document();
+    EXPECT_NE(doubles.find("с шагом $h = 0{,}0024$"), std::string::npos);
+    EXPECT_EQ(doubles.find(texts::kUniformInProgram), std::string::npos);
 }
 
 TEST(SolutionDocument, ShowsTheFunctionTheValueAndTheEstimate)
