@@ -105,10 +105,10 @@ Rationals formCoefficients(const ExactSolution& s, SelectedForm form)
 }
 
 // The node texts as decimals, or the message naming the first that is not one.
-std::optional<std::string> readTexts(const std::vector<std::string>& texts, std::vector<DecimalText>& decimals,
+std::optional<std::string> readTexts(const std::vector<std::string>& cells, std::vector<DecimalText>& decimals,
                                      Rationals& values)
 {
-    for (const std::string& text : texts) {
+    for (const std::string& text : cells) {
         const auto decimal = readDecimalText(text);
         if (!decimal)
             return platform::plot::fill(texts::kNotADecimal, quoted(text));
@@ -171,6 +171,8 @@ void addEstimate(SolutionInput& input, const std::string& caption)
 
 SolveOutcome solve(const SolutionInput& input)
 {
+    platform::invariant(!input.xTexts.empty() && input.xTexts.size() == input.yTexts.size(),
+                        "a solution has nodes, each with its value");
     ExactSolution s;
     if (auto message = readTexts(input.xTexts, s.xTexts, s.x))
         return {std::nullopt, *message};
