@@ -19,6 +19,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n li
           qt6-charts-dev libqt6opengl6-dev)
 # The start-up benchmark (bench/startup) watches the X server through xcb.
 packages+=(libxcb1-dev)
+# The tests of the worked solution compile its LaTeX and run its Python form.
+packages+=(texlive-latex-base texlive-lang-cyrillic python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

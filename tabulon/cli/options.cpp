@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "core/plot/plot_texts.h"
+#include "core/solution/solution_texts.h"
 #include "core/workbench/workbench_commands.h"
 #include "core/workbench/workbench_state.h"
 
@@ -124,6 +125,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at", "--plot", "--plot-size"};
     valued.insert(valued.end(), kNodeTableOptions.begin(), kNodeTableOptions.end());
+    valued.insert(valued.end(), {"--latex", "--format"});
     std::map<std::string, std::string> given;
     bool estimate = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -190,6 +192,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         if (!readPlotSize(given["--plot-size"], options.plotWidth, options.plotHeight))
             return usageError(plot_texts::kCliPlotSize);
     }
+    if (given.contains("--latex"))
+        options.latexFile = given["--latex"];
+    if (given.contains("--format")) {
+        options.format = solution::polynomialSyntaxNamed(given["--format"]);
+        if (!options.format)
+            return usageError(solution::texts::kCliFormatOption);
+    }
     return {options, false, {}};
 }
 
@@ -197,6 +206,7 @@ std::string usageText()
 {
     return R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
             [--at POINT] [--estimate] [--plot FILE.png|FILE.svg [--plot-size WxH]]
+            [--latex FILE.tex] [--format latex|python|ascii]
 tabulon-cli --form ... --grid uniform|chebyshev --from A --to B --count N
             (--y "Y1;Y2;..." | --function K) [--at POINT] [--estimate]
 tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
@@ -234,6 +244,25 @@ The form "powers" is offered only for N <= 8.
 With --plot it also writes the picture the plot window "График" would show
 after that computation (PNG or SVG by the name's extension, size --plot-size,
 1000x700 by default); no display is needed. The output does not change.
+
+С --latex FILE ещё записывается решение в точных дробях, документ LaTeX
+(pdflatex), как «Сохранить решение…» в меню «Файл»: таблица, шаги выбранного
+вида многочлена, многочлен по степеням x, значение в точке (--at) и оценка
+погрешности (--estimate). С --format latex|python|ascii вместо текста
+многочлена выводится одной строкой тот же многочлен по степеням x с точными
+коэффициентами: формула LaTeX; строка Python, определяющая функцию P (с
+Fraction); выражение для электронных таблиц и калькуляторов (десятичная
+точка, *, ^). Остальной вывод не меняется.
+
+With --latex FILE it also writes the worked solution in exact fractions, a
+LaTeX document (pdflatex), as "Сохранить решение…" in the menu "Файл" does:
+the table, the steps of the chosen form, the polynomial in powers of x, the
+value at the point (--at) and the error estimate (--estimate). With
+--format latex|python|ascii the polynomial's text is replaced by the same
+polynomial in powers of x with exact coefficients, on one line: a LaTeX
+formula; a Python line that defines the function P (with Fraction); an
+expression for spreadsheets and calculators (decimal point, *, ^). The rest
+of the output does not change.
 
 Узлы можно не набирать. --grid uniform|chebyshev --from A --to B --count N
 вместо --x даёт N равноотстоящих узлов или узлов Чебышёва на отрезке [A, B]

@@ -3,6 +3,7 @@
 
 #include "core/nodes/node_grid.h"
 #include "core/files/result_file.h"
+#include "core/solution/polynomial_syntax.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ struct Options {
     std::optional<std::string> plot;  // --plot: a picture file (.png or .svg)
     int plotWidth = 0;                // --plot-size, in pixels
     int plotHeight = 0;
+
+    // The worked solution: --latex writes the LaTeX document to a file;
+    // --format prints the polynomial as one line in that syntax in place of
+    // the memo's text.
+    std::optional<std::string> latexFile;
+    std::optional<solution::PolynomialSyntax> format;
 };
 
 // The usage error of the form in powers of x with more than 8 nodes; a

@@ -8,6 +8,8 @@
 #include "core/nodes/node_table.h"
 #include "core/plot/plot_model.h"
 #include "core/files/result_file.h"
+#include "core/solution/latex_document.h"
+#include "core/solution/solution.h"
 #include "core/workbench/value_at_point.h"
 #include "core/workbench/workbench_commands.h"
 
@@ -77,6 +79,25 @@ std::optional<NodeTableReading> nodeTableOption(const Options& options)
     return std::nullopt;
 }
 
+// The worked solution of the polynomial computed, with the value at the
+// point and the estimate when they were printed, to the file of --latex;
+// the message when there is none or the file cannot be written.
+std::optional<std::string> writeSolution(const WorkbenchState& state, const TextGrid& nodes,
+                                         const std::vector<std::string>& memoLines, const std::string& fileName,
+                                         const std::optional<PointValue>& point,
+                                         const std::optional<std::string>& estimate)
+{
+    solution::SolutionInput input = solution::solutionInput(state, nodes, memoLines);
+    if (point)
+        solution::addPointValue(input, point->entry, *point->line);
+    if (estimate)
+        solution::addEstimate(input, *estimate);
+    const solution::DocumentOutcome document = solution::solutionDocument(input);
+    if (!document.document)
+        return document.message;
+    return solution::saveSolutionDocument(fileName, *document.document);
+}
+
 SessionResult run(const Options& options)
 {
     WorkbenchState state;
@@ -122,24 +143,39 @@ SessionResult run(const Options& options)
     if (outcome.stop != ComputeOutcome::Stop::Finished)
         return failure(stopMessage(outcome));
 
+    std::vector<std::string> polynomialLines = outcome.memoLines;
+    if (options.format) {
+        const solution::LineOutcome line =
+            solution::exactPolynomialLine(solution::solutionInput(state, nodes, outcome.memoLines), *options.format);
+        if (!line.line)
+            return failure(line.message);
+        polynomialLines = {*line.line};
+    }
     const ResultContent content =
-        resultContent(state.PointCount, nodes, outcome.memoLines, options.form, state.NonUniformGrid, differences);
+        resultContent(state.PointCount, nodes, polynomialLines, options.form, state.NonUniformGrid, differences);
     SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}, {}};
 
+    std::optional<PointValue> shownPoint;
     if (options.point) {
         const PointValue value = pointValue(state, *options.point);
         if (!value.line)
             return failure(value.message);
         result.lines.push_back(*value.line);
+        shownPoint = value;
     }
     std::optional<long double> shownEstimate;
+    std::optional<std::string> estimateCaption;
     if (options.estimate && outcome.estimate == ComputeOutcome::Estimate::Offered) {
         const EstimateOutcome estimate = estimateError(state);
         if (!estimate.ok)
             return failure(estimate.message);
         result.lines.push_back(estimate.caption);
         shownEstimate = state.ErrorEstimate;
+        estimateCaption = estimate.caption;
     }
+    if (options.latexFile)
+        if (auto message = writeSolution(state, nodes, outcome.memoLines, *options.latexFile, shownPoint, estimateCaption))
+            return failure(*message);
     if (options.plot)
         result.plot = plot::buildPlot(state, nodes, {outcome.polynomialShown, shownEstimate}, {}).scene;
     return result;

@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include "node_grid_window.h"
+#include "solution_export.h"
 
 #include "core/nodes/node_table.h"
 #include "core/nodes/node_table_texts.h"
@@ -153,6 +154,7 @@ QMenu* TForm1::createMemoMenu()
     QAction* line = menu->addAction(kCopyLineItem);
     line->setEnabled(!Memo1->toPlainText().isEmpty());
     platform::connectGuarded(line, &QAction::triggered, this, [this](auto&&...) { copyPolynomialLine(); });
+    addPolynomialCopyMenu(*this, *menu);
     return menu;
 }
 
