@@ -6,6 +6,7 @@
 
 #include <numtext/numtext.h>
 #include <plot/file_write.h>
+#include <text/fill.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace {
 // "%1" and "%2" of a text filled in.
 std::string fillIn(std::string_view pattern, std::string_view first, std::string_view second = {})
 {
-    return platform::plot::fill(pattern, first, second);
+    return platform::fill(pattern, {first, second});
 }
 
 // About how many characters of a formula fit across the page: wider

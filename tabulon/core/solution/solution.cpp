@@ -8,7 +8,7 @@
 
 #include <errors/errors.h>
 #include <numtext/numtext.h>
-#include <plot/file_write.h>
+#include <text/fill.h>
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ std::optional<std::string> readTexts(const std::vector<std::string>& cells, std:
     for (const std::string& text : cells) {
         const auto decimal = readDecimalText(text);
         if (!decimal)
-            return platform::plot::fill(texts::kNotADecimal, quoted(text));
+            return platform::fill(texts::kNotADecimal, {quoted(text)});
         decimals.push_back(*decimal);
         values.push_back(exactValue(*decimal));
     }
@@ -123,7 +123,7 @@ std::optional<std::string> coincidingNode(const SolutionInput& input, const Rati
     for (std::size_t i = 0; i < x.size(); ++i)
         for (std::size_t j = i + 1; j < x.size(); ++j)
             if (x[i] == x[j])
-                return platform::plot::fill(texts::kEqualNodes, quoted(input.xTexts[j]));
+                return platform::fill(texts::kEqualNodes, {quoted(input.xTexts[j])});
     return std::nullopt;
 }
 
