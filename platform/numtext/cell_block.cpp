@@ -1,5 +1,8 @@
 #include "cell_block.h"
 
+#include "cell_block_texts.h"
+#include "numtext.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -315,6 +318,30 @@ BlockReading readCellBlock(std::string_view text, const NumberTest& isNumber)
     }
     reading.block.headerCells = headerCells;
     return reading;
+}
+
+BlockReading readPastedBlock(std::string_view text, const NumberTest& isNumber)
+{
+    if (text.size() > kLargestBlock) {
+        BlockReading refused;
+        refused.problem = BlockProblem{BlockProblem::Kind::TooLarge, 0, {}};
+        return refused;
+    }
+    return readCellBlock(text, isNumber);
+}
+
+std::string blockProblemMessage(const BlockProblem& problem)
+{
+    const auto filled = [](std::string pattern, std::string_view mark, std::string_view part) {
+        return pattern.replace(pattern.find(mark), mark.size(), part);
+    };
+    const std::string line = std::to_string(problem.line);
+    switch (problem.kind) {
+    case BlockProblem::Kind::EmptyCell: return filled(blocktexts::kEmptyCell, "%1", line);
+    case BlockProblem::Kind::TooLarge: return blocktexts::kPasteTooLarge;
+    case BlockProblem::Kind::NotANumber: break;
+    }
+    return filled(filled(blocktexts::kNotANumber, "%1", line), "%2", quotedText(problem.text));
 }
 
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows)

@@ -20,7 +20,6 @@ using namespace nodetexts;
 using numtext::BlockProblem;
 using numtext::CellBlock;
 
-constexpr std::size_t kLargestFile = 1024 * 1024;  // far more than 50 nodes ever take
 constexpr std::string_view kTableHeading = "Интерполяционная таблица:";
 constexpr std::string_view kNodesPrefix = "  x ";
 constexpr std::string_view kValuesPrefix = "f(x) ";
@@ -49,13 +48,6 @@ bool isAbscissaNumber(std::string_view text)
     } catch (const numtext::ConversionError&) {
         return false;
     }
-}
-
-std::string problemText(const BlockProblem& problem)
-{
-    if (problem.kind == BlockProblem::Kind::EmptyCell)
-        return fillText(kEmptyCell, {std::to_string(problem.line)});
-    return fillText(kNotANumber, {std::to_string(problem.line), problem.text});
 }
 
 std::optional<std::string> countRefusal(int count)
@@ -129,7 +121,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
 
     for (const Cell& x : xs)
         if (!isAbscissaNumber(x.text))
-            return refusal(fillText(kNotANumber, {std::to_string(x.line), x.text}));
+            return refusal(numtext::blockProblemMessage({BlockProblem::Kind::NotANumber, x.line, x.text}));
     if (const auto message = countRefusal(static_cast<int>(xs.size())))
         return refusal(*message);
 
@@ -247,21 +239,26 @@ private:
     int m_fd;
 };
 
-}  // namespace
-
-NodeTableReading readNodeTable(std::string_view text)
+// A block of text as a node table, its cells read by `readBlock`.
+template <typename BlockReader>
+NodeTableReading tableOfText(std::string_view text, BlockReader readBlock)
 {
-    const numtext::BlockReading reading = numtext::readCellBlock(text, isValueNumber);
+    const numtext::BlockReading reading = readBlock(text, isValueNumber);
     if (reading.problem)
-        return refusal(problemText(*reading.problem));
+        return refusal(numtext::blockProblemMessage(*reading.problem));
     return tableOfBlock(reading.block);
 }
+
+}  // namespace
+
+NodeTableReading readNodeTable(std::string_view text) { return tableOfText(text, numtext::readPastedBlock); }
 
 NodeTableReading readNodeTableText(std::string_view text)
 {
     if (auto result = resultFileTable(text))
         return *result;
-    return readNodeTable(text);
+    // The file's size was bounded when it was read; its decoded text may be longer.
+    return tableOfText(text, numtext::readCellBlock);
 }
 
 NodeTableReading readNodeTableFile(const std::string& path)
@@ -288,7 +285,7 @@ NodeTableReading readNodeTableFile(const std::string& path)
         if (n == 0)
             break;
         bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kLargestFile)
+        if (bytes.size() > numtext::kLargestBlock)
             return refusal(fillText(kFileTooLarge, {fileName(path)}));
     }
 

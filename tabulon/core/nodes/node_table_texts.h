@@ -41,10 +41,9 @@ inline constexpr const char* kIntervalTooShort =
 inline constexpr const char* kOpenCaption = "Открыть таблицу";
 inline constexpr const char* kOpenFilter = "Таблицы (*.csv *.tsv *.txt);;Все файлы (*)";
 
-// Reading a table.
+// Reading a table (the messages about its cells are numtext's, shared
+// with Weightcalc's paste).
 inline constexpr const char* kNoTable = "Таблица узлов не найдена: в тексте нет ни одной строки с числами.";
-inline constexpr const char* kNotANumber = "Строка %1: «%2» — не число.";
-inline constexpr const char* kEmptyCell = "Строка %1: пустая ячейка.";
 inline constexpr const char* kUnevenRows = "Строки %1 и %2 разной длины.";
 inline constexpr const char* kTooManyColumns =
     "Слишком много столбцов. Таблица узлов — это одна или две строки (x, затем y) "

@@ -67,6 +67,10 @@ std::vector<TableCase> tableCases()
         {"three columns", "1;2;3\n4;5;6\n7;8;9", {}, std::nullopt, nodetexts::kTooManyColumns},
         {"one node", "5", {}, std::nullopt, "Узлов в таблице: 1. Их должно быть от 2 до 50."},
         {"51 nodes", tooMany, {}, std::nullopt, "Узлов в таблице: 51. Их должно быть от 2 до 50."},
+        // A long text is quoted short, and a paste larger than a file may be is refused whole.
+        {"a cell of half a megabyte", "1;2\n3;" + std::string(500'000, '4') + "x", {}, std::nullopt,
+         "Строка 2: «" + std::string(40, '4') + "…» — не число."},
+        {"ten megabytes", std::string(10'000'000, '1'), {}, std::nullopt, "Вставляемый текст слишком велик: больше 1 МБ."},
     };
 }
 
