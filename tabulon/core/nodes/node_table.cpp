@@ -4,13 +4,9 @@
 #include "core/nodes/node_reading.h"
 #include "core/nodes/node_table_texts.h"
 
+#include <files/read_file.h>
 #include <numtext/cell_block.h>
 #include <numtext/numtext.h>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tabulon {
 
@@ -213,31 +209,22 @@ std::string fileName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string readFailure(const std::string& path, int error)
+// Why a file was not read, as the user is told.
+std::string readFailure(const std::string& path, const platform::files::FileFailure& failure)
 {
+    using platform::files::FileReason;
     std::string reason;
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR: reason = kNoSuchFile; break;
-    case EACCES:
-    case EPERM: reason = kAccessDenied; break;
-    case EISDIR: reason = kIsFolder; break;
-    default: reason = fillText(kIoError, {std::to_string(error)}); break;
+    switch (failure.reason) {
+    case FileReason::TooLarge: return fillText(kFileTooLarge, {fileName(path)});
+    case FileReason::Missing: reason = kNoSuchFile; break;
+    case FileReason::Access: reason = kAccessDenied; break;
+    case FileReason::IsFolder: reason = kIsFolder; break;
+    case FileReason::NotRegular: reason = kNotRegular; break;
+    case FileReason::LinkLoop: reason = kLinkLoop; break;
+    default: reason = fillText(kIoError, {std::to_string(failure.error)}); break;
     }
     return fillText(kFileUnreadable, {fileName(path), reason});
 }
-
-class InputFile {
-public:
-    explicit InputFile(int fd) : m_fd(fd) {}
-    ~InputFile() { ::close(m_fd); }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 // A block of text as a node table, its cells read by `readBlock`.
 template <typename BlockReader>
@@ -263,34 +250,11 @@ NodeTableReading readNodeTableText(std::string_view text)
 
 NodeTableReading readNodeTableFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return refusal(readFailure(path, errno));
-    const InputFile file(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return refusal(readFailure(path, errno));
-    if (S_ISDIR(info.st_mode))
-        return refusal(readFailure(path, EISDIR));
-
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return refusal(readFailure(path, errno));
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > numtext::kLargestBlock)
-            return refusal(fillText(kFileTooLarge, {fileName(path)}));
-    }
-
-    const numtext::DecodedText decoded = numtext::decodeText(bytes);
-    if (decoded.encoding != numtext::TextEncoding::Utf16 && bytes.find('\0') != std::string::npos)
+    const platform::files::FileContent file = platform::files::readWholeFile(path, numtext::kLargestBlock);
+    if (file.failure)
+        return refusal(readFailure(path, *file.failure));
+    const numtext::DecodedText decoded = numtext::decodeText(file.bytes);
+    if (decoded.encoding != numtext::TextEncoding::Utf16 && file.bytes.find('\0') != std::string::npos)
         return refusal(fillText(kNotText, {fileName(path)}));
     return readNodeTableText(decoded.text);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -139,14 +140,28 @@ TEST_F(TableFile, EncodingsAreDetected)
 
 TEST_F(TableFile, UnreadableFilesAreNamed)
 {
-    EXPECT_EQ(readNodeTableFile(path("nope.csv")).message, "Не удалось прочитать файл «nope.csv»: такого файла нет.");
     std::filesystem::create_directory(path("folder"));
-    EXPECT_EQ(readNodeTableFile(path("folder")).message, "Не удалось прочитать файл «folder»: это папка.");
-    EXPECT_EQ(readNodeTableFile(write("empty.csv", "")).message, nodetexts::kNoTable);
-    EXPECT_EQ(readNodeTableFile(write("picture.bmp", std::string("BM\0\0\x10\0", 6))).message,
-              "Файл «picture.bmp» не текстовый.");
-    EXPECT_EQ(readNodeTableFile(write("big.txt", std::string(1024 * 1024 + 1, '1'))).message,
-              "Файл «big.txt» слишком велик для таблицы узлов: больше 1 МБ.");
+    ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);  // would wait for a writer for ever
+    std::filesystem::create_symlink("loop.csv", path("loop.csv"));
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {path("nope.csv"), "Не удалось прочитать файл «nope.csv»: такого файла нет."},
+        {path("folder"), "Не удалось прочитать файл «folder»: это папка."},
+        {path("pipe.csv"), "Не удалось прочитать файл «pipe.csv»: это не обычный файл."},
+        {"/dev/zero", "Не удалось прочитать файл «zero»: это не обычный файл."},
+        {path("loop.csv"), "Не удалось прочитать файл «loop.csv»: это зацикленная ссылка."},
+        {write("empty.csv", ""), nodetexts::kNoTable},
+        {write("picture.bmp", std::string("BM\0\0\x10\0", 6)), "Файл «picture.bmp» не текстовый."},
+        {write("big.txt", std::string(1024 * 1024 + 1, '1')),
+         "Файл «big.txt» слишком велик для таблицы узлов: больше 1 МБ."},
+    };
+    for (const auto& c : cases) {
+        const NodeTableReading reading = readNodeTableFile(c.path);
+        EXPECT_FALSE(reading.table) << c.path;
+        EXPECT_EQ(reading.message, c.message);
+    }
 }
 
 TEST_F(TableFile, AResultFileGivesBackItsFirstTable)
