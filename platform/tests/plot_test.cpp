@@ -9,9 +9,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace platform::plot {
