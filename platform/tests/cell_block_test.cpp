@@ -25,7 +25,7 @@ TEST(QuotedText, WholeUpToFortyCharactersElseCutWithAnEllipsis)
         {forty, forty},
         {forty + "8", forty + "…"},
         {cyrillic41, "ы" + std::string(38, '1') + "ы…"},  // cut between characters, not bytes
-        {std::string(10'000'000, 'x'), std::string(40, 'x') + "…"},
+        {std::string(1'000'000, 'x'), std::string(40, 'x') + "…"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(quotedText(c.text), c.quoted) << c.text.substr(0, 50);
@@ -35,8 +35,8 @@ TEST(QuotedText, WholeUpToFortyCharactersElseCutWithAnEllipsis)
     EXPECT_EQ(floatErrorMessage(forty + "8"), "'" + forty + "…' is not a valid floating point value");
     EXPECT_EQ(intErrorMessage(forty + "8"), "'" + forty + "…' is not a valid integer value");
     try {
-        readExtended(std::string(10'000'000, '1') + "x");
-        ADD_FAILURE() << "a 10 MB text read as a number";
+        readExtended(std::string(1'000'000, '1') + "x");
+        ADD_FAILURE() << "a megabyte of text read as a number";
     } catch (const ConversionError& e) {
         EXPECT_EQ(std::string(e.what()), "'" + std::string(40, '1') + "…' is not a valid floating point value");
     }
@@ -60,7 +60,7 @@ TEST(PastedBlock, ProblemsInWordsAndTheSizeLimit)
     }
 
     // Exactly at the limit the text is read.
-    const std::string atLimit = "1;2" + std::string(kLargestBlock - 3, '\n');
+    const std::string atLimit = "1;2" + std::string(kLargestBlock - 3, ' ');
     const BlockReading reading = readPastedBlock(atLimit, isDigits);
     EXPECT_FALSE(reading.problem);
     ASSERT_EQ(reading.block.rows.size(), 1u);

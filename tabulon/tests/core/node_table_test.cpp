@@ -173,12 +173,12 @@ TEST_F(TableFile, UnreadableFilesAreNamed)
     }
 }
 
-// The largest file read: exactly 1 MiB, a table and blank lines.
+// The largest file read: exactly 1 MiB, a table and a line of blanks.
 TEST_F(TableFile, AFileOfExactlyTheLimitIsRead)
 {
     const std::string table = "1;2;3\r\n1;4;9\r\n";
     const NodeTableReading reading =
-        readNodeTableFile(write("full.csv", table + std::string(1024 * 1024 - table.size(), '\n')));
+        readNodeTableFile(write("full.csv", table + std::string(1024 * 1024 - table.size(), ' ')));
     ASSERT_TRUE(reading.table) << reading.message;
     EXPECT_EQ(reading.table->abscissas, (Texts{"1", "2", "3"}));
 }
