@@ -161,14 +161,27 @@ std::string firstDotToComma(std::string_view text)
     return out;
 }
 
+std::string quotedText(std::string_view text)
+{
+    // Cut before the first byte of character kQuotedChars + 1.
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars++ == kQuotedChars)
+            return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
 std::string floatErrorMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return "'" + quotedText(text) + "' is not a valid floating point value";
 }
 
 std::string intErrorMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return "'" + quotedText(text) + "' is not a valid integer value";
 }
 
 long double readExtended(std::string_view text)

@@ -68,9 +68,16 @@ long double readExtended(std::string_view text);
 std::int32_t readInt(std::string_view text);
 
 // The two conversion-error messages, for callers that report a failed
-// conversion themselves.
+// conversion themselves.  The text is quoted as quotedText() gives it.
 std::string floatErrorMessage(std::string_view text);
 std::string intErrorMessage(std::string_view text);
+
+// A text the user typed or pasted, as a message quotes it: whole up to
+// kQuotedChars characters, otherwise its first kQuotedChars characters
+// and "…".  A pasted megabyte then still makes a message that fits on the
+// screen and is made at once.
+inline constexpr std::size_t kQuotedChars = 40;
+std::string quotedText(std::string_view text);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t charCount(std::string_view utf8);

@@ -41,13 +41,9 @@ std::optional<std::string> weightsText(const Calculator& calculator)
 
 std::optional<std::string> pasteValues(Calculator& calculator, int currentCol, std::string_view text)
 {
-    const numtext::BlockReading reading = numtext::readCellBlock(text, isValue);
-    if (reading.problem) {
-        const auto& problem = *reading.problem;
-        if (problem.kind == numtext::BlockProblem::Kind::EmptyCell)
-            return fill(messages::kPasteEmptyCell, {std::to_string(problem.line)});
-        return fill(messages::kPasteNotANumber, {std::to_string(problem.line), problem.text});
-    }
+    const numtext::BlockReading reading = numtext::readPastedBlock(text, isValue);
+    if (reading.problem)
+        return numtext::blockProblemMessage(*reading.problem);
     const auto& rows = reading.block.rows;
     if (rows.empty())
         return messages::kPasteNoValues;

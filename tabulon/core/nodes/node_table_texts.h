@@ -37,10 +37,9 @@ inline constexpr const char* kIntervalTooShort =
 inline constexpr const char* kOpenCaption = "Открыть таблицу";
 inline constexpr const char* kOpenFilter = "Таблицы (*.csv *.tsv *.txt);;Все файлы (*)";
 
-// Reading a table.
+// Reading a table (the messages about its cells are numtext's, shared
+// with Weightcalc's paste).
 inline constexpr const char* kNoTable = "Таблица узлов не найдена: в тексте нет ни одной строки с числами.";
-inline constexpr const char* kNotANumber = "Строка %1: «%2» — не число.";
-inline constexpr const char* kEmptyCell = "Строка %1: пустая ячейка.";
 inline constexpr const char* kUnevenRows = "Строки %1 и %2 разной длины.";
 inline constexpr const char* kTooManyColumns =
     "Слишком много столбцов. Таблица узлов — это одна или две строки (x, затем y) "
@@ -53,6 +52,8 @@ inline constexpr const char* kFileUnreadable = "Не удалось прочит
 inline constexpr const char* kNoSuchFile = "такого файла нет";
 inline constexpr const char* kAccessDenied = "нет доступа";
 inline constexpr const char* kIsFolder = "это папка";
+inline constexpr const char* kNotRegular = "это не обычный файл";
+inline constexpr const char* kLinkLoop = "это зацикленная ссылка";
 inline constexpr const char* kIoError = "ошибка ввода-вывода %1";
 inline constexpr const char* kFileTooLarge = "Файл «%1» слишком велик для таблицы узлов: больше 1 МБ.";
 inline constexpr const char* kNotText = "Файл «%1» не текстовый.";
