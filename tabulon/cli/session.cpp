@@ -141,7 +141,7 @@ SessionResult run(const Options& options)
         shownEstimate = state.ErrorEstimate;
     }
     if (options.plot)
-        result.plot = plot::buildPlot(state, nodes, {outcome.polynomialShown, shownEstimate}, {}).scene;
+        result.plot = plot::buildPlot(state, nodes, {state.PolynomialShown, shownEstimate}, {}).scene;
     return result;
 }
 

@@ -76,6 +76,20 @@ int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
     return -1;
 }
 
+// The memo's lines hold a polynomial to evaluate: not an empty text, and
+// no value that overflowed the arithmetic (shown as INF or NAN).  A form
+// whose nodes or coefficients lie beyond the doubles shows such a text.
+bool holdsPolynomial(const std::vector<std::string>& memoLines)
+{
+    bool empty = true;
+    for (const std::string& line : memoLines) {
+        if (line.find("INF") != std::string::npos || line.find("NAN") != std::string::npos)
+            return false;
+        empty = empty && line.empty();
+    }
+    return !empty;
+}
+
 void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& outcome)
 {
     const int n = state.PointCount;
@@ -126,7 +140,8 @@ ComputeOutcome computeCommand(WorkbenchState& state, WorkbenchGrids& grids)
     } catch (const numtext::ConversionError& error) {
         stopWithMessage(outcome, error.what());
     }
-    state.PolynomialShown = outcome.stop == ComputeOutcome::Stop::Finished && outcome.polynomialShown;
+    state.PolynomialShown = outcome.stop == ComputeOutcome::Stop::Finished && outcome.polynomialShown
+                            && holdsPolynomial(outcome.memoLines);
     return outcome;
 }
 
