@@ -127,6 +127,9 @@ TEST(LeaveChecks, TextsThatAreNoNumbersFailWithTheConversionText)
         {Field::N, "x", "'x' is not a valid floating point value", "x"},
         {Field::N, "1E1", "'1E1' is not a valid integer value", "1E1"},
         {Field::X, "1e", "'1e' is not a valid floating point value", "1e"},
+        // A number beyond the doubles the fields are held in.
+        {Field::B, "1e400", "'1e400' is not a valid floating point value", "1e400"},
+        {Field::H, "-2E308", "'-2E308' is not a valid floating point value", "-2E308"},
     };
     for (const Case& c : cases) {
         Session s;
