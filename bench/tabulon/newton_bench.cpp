@@ -44,6 +44,10 @@ void newtonForm(benchmark::State& bench, WorkbenchState state)
 void BM_NewtonUniform50(benchmark::State& bench) { newtonForm(bench, runge(50)); }
 BENCHMARK(BM_NewtonUniform50)->Unit(benchmark::kMicrosecond);
 
+// The whole command around BM_NewtonUniform50.
+void BM_ComputeNewton50(benchmark::State& bench) { bench::computeCommandBench(bench, runge(50)); }
+BENCHMARK(BM_ComputeNewton50)->Unit(benchmark::kMicrosecond);
+
 // N = 50 typed in the table task on a non-uniform grid: divided differences.
 void BM_NewtonTableNonUniform50(benchmark::State& bench)
 {
