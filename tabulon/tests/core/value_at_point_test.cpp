@@ -30,6 +30,12 @@ TEST(ValueLine, EvaluatesTheStoredCoefficientsOfTheSelectedForm)
     powers.powers({"1", "2", "3"}, {"1", "4", "9"});
     EXPECT_EQ(valueLine(powers.state, "2,5"), "L2(2,5) = 6,25");
 
+    // Each term is t·num/den in that order: t·(num/den) or num·t/den end in
+    // another last digit (4,20800000000001).
+    FormRun cubic;
+    cubic.powers({"1", "2", "3", "4"}, {"7", "-7", "-4", "-6"});
+    EXPECT_EQ(valueLine(cubic.state, "1,1"), "L3(1,1) = 4,208");
+
     // The weights -5 and 10 are used exactly.
     FormRun tenths;
     tenths.lagrange({"0,1", "0,3"}, {"1", "2"});

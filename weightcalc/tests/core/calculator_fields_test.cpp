@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "1", "0,333333333333333", "3", ""}, {}, 3},
         LeaveCase{"SixtyAccepted", {{F::A, "0"}, {F::B, "1"}, {F::N, "60"}},
                   {"0", "1", "0,0166666666666667", "60", ""}, {}, 60},
+        LeaveCase{"SixtyFromStepAccepted", {{F::A, "0"}, {F::B, "60"}, {F::H, "1"}}, {"0", "60", "1", "60", ""}, {},
+                  60},
         LeaveCase{"CountFromStepTypedWithPoint", {{F::A, "0"}, {F::B, "1"}, {F::H, "0.1"}},
                   {"0", "1", "0,1", "10", ""}, {}, 10},
         // 0,7/0,1 is 6,999999999999999 in double; its text is 7.
