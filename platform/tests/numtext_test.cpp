@@ -18,7 +18,7 @@ struct TextCase {
     const char* text;
 };
 
-TEST(GeneralText, MatchesTheDocumentedExamples)
+TEST(GeneralText, MatchesItsExamples)
 {
     const TextCase cases[] = {
         {0.0001L, "0,0001"},
@@ -42,25 +42,18 @@ TEST(GeneralText, MatchesTheDocumentedExamples)
         {0.1 + 0.2, "0,3"},
         {6.9999999999999991, "7"},
         {-0.0076904296875L, "-0,0076904296875"},
+        // The rounded value decides the notation: 999999999999999,5 rounds
+        // to 10^15, 0,000099999999999999999 up to 0,0001.
+        {999999999999999.5L, "1E15"},
+        {0.000099999999999999999L, "0,0001"},
+        {1.23456789012345678e-30L, "1,23456789012346E-30"},
+        // Non-finite values are shown, not crashed on.
+        {std::numeric_limits<long double>::infinity(), "INF"},
+        {-std::numeric_limits<long double>::infinity(), "-INF"},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(generalText(c.value), c.text) << static_cast<double>(c.value);
-}
-
-TEST(GeneralText, RoundingDecidesTheNotation)
-{
-    // 999999999999999,5 rounds to 10^15 and so takes the exponent form.
-    EXPECT_EQ(generalText(999999999999999.5L), "1E15");
-    // 0,000099999999999999999 rounds up to 0,0001: fixed notation.
-    EXPECT_EQ(generalText(0.000099999999999999999L), "0,0001");
-    EXPECT_EQ(generalText(1.23456789012345678e-30L), "1,23456789012346E-30");
-}
-
-TEST(GeneralText, NonFiniteValuesAreShownNotCrashed)
-{
-    EXPECT_EQ(generalText(std::numeric_limits<long double>::infinity()), "INF");
-    EXPECT_EQ(generalText(-std::numeric_limits<long double>::infinity()), "-INF");
-    EXPECT_EQ(generalText(std::numeric_limits<long double>::quiet_NaN()), "NAN");
 }
 
 TEST(ExponentForms, RewriteOnlyTheExponent)

@@ -157,6 +157,22 @@ TEST_F(Compute, AbscissasAreReadInNodeOrderAndCheckedAgainstTheFirstOnTheWay)
     }
 }
 
+// The forms read the values themselves, through one reader.
+TEST_F(Compute, AValueThatIsNoNumberStopsEveryFormWithItsConversionError)
+{
+    for (bool WorkbenchState::*form : {&WorkbenchState::LagrangeMode, &WorkbenchState::PowersMode,
+                                       &WorkbenchState::NewtonMode}) {
+        state = {};
+        state.LagrangeMode = false;
+        state.*form = true;
+        tableTask({"1", "2"}, {"1", "4x"});
+        const ComputeOutcome outcome = run();
+        EXPECT_EQ(outcome.stop, Stop::Message);
+        EXPECT_EQ(outcome.message, "'4x' is not a valid floating point value");
+        EXPECT_FALSE(state.PolynomialShown);
+    }
+}
+
 TEST_F(Compute, TableTaskReadsTheAbscissasInExtendedPrecision)
 {
     tableTask({"0.1", "1,00000000000000001", "-2E3"}, {"1", "2", "3"});

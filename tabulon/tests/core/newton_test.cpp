@@ -210,12 +210,5 @@ TEST(NewtonForm, ComputesAgainOverItsOwnExponentFormsInTheTableTask)
     EXPECT_EQ(run.memoText(), first);
 }
 
-TEST(NewtonForm, TextThatIsNotANumberIsAConversionError)
-{
-    NewtonRun run;
-    run.table({"1", "2"}, {"1", "abc"});
-    EXPECT_THROW(run.run(), numtext::ConversionError);
-}
-
 }  // namespace
 }  // namespace tabulon
