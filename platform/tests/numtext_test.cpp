@@ -68,6 +68,30 @@ TEST(ExponentForms, RewriteOnlyTheExponent)
     EXPECT_EQ(nodeExponentForm("12"), "12");
 }
 
+TEST(TableText, ExponentFormsCutsAndTextsWithoutDigits)
+{
+    const struct {
+        long double value;
+        const char* text;
+        std::size_t characters;
+    } cases[] = {
+        {1.5e-7L, "1,5\u00B7(10^(-7))", 13},
+        {-2e20L, "-2\u00B7(10^20)", 10},
+        {1.23456789012345e-10L, "1,23456789012345\u00B7(10^(-10))", 27},  // a mantissa is never cut
+        {2.0L / 3, "0,666666666666", 14},                                 // cut, not rounded up
+        {-0.000123456789012345L, "-0,000123456789", 15},
+        {123.456789012345L, "123,456789012345", 16},
+        {0.0L, "0", 1},
+        {-std::numeric_limits<long double>::infinity(), "-INF", 4},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN", 3},
+    };
+    for (const auto& c : cases) {
+        const NumberText text = tableText(c.value, 12);
+        EXPECT_EQ(text.view(), c.text);
+        EXPECT_EQ(text.characters, c.characters) << c.text;
+    }
+}
+
 TEST(CutAfterComma, TruncatesWithoutRounding)
 {
     EXPECT_EQ(cutAfterComma("0,666666666666667", 12), "0,666666666666");
@@ -189,6 +213,19 @@ long double extended(bool negative, unsigned exponent, std::uint64_t significand
     return v;
 }
 
+// tableText against the plain composition of the general text's rewrites.
+bool tableTextAgrees(long double value, const std::string& text)
+{
+    const std::string expected = text.find('E') != std::string::npos ? coefficientExponentForm(text) : cutAfterComma(text, 12);
+    const NumberText got = tableText(value, 12);
+    if (got.view() != expected || got.characters != charCount(expected)) {
+        ADD_FAILURE() << std::hexfloat << value << ": tableText " << got.view() << " (" << got.characters
+                      << " characters) != " << expected;
+        return false;
+    }
+    return true;
+}
+
 // Checks one value; returns false (and records why) on the first mismatch.
 bool agrees(long double value)
 {
@@ -204,7 +241,7 @@ bool agrees(long double value)
         ADD_FAILURE() << std::hexfloat << value << ": generalText " << text << " != " << shaped;
         return false;
     }
-    return true;
+    return tableTextAgrees(value, text);
 }
 
 }  // namespace

@@ -55,6 +55,9 @@ struct WorkbenchState {
     bool PolynomialShown = false;
 
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
+    // The points of the largest triangle whose cells the grid of [0] the
+    // difference table, [1] the extended table may still hold.
+    std::array<int, 2> TrianglesWritten{};
     int ComputeCount = 0;
     long double ErrorEstimate = 0;
 
