@@ -41,6 +41,21 @@ struct ScientificText {
 };
 ScientificText scientificText(long double value);
 
+// A number text in a fixed buffer, made without allocating.
+struct NumberText {
+    char text[40];
+    std::size_t size = 0;        // bytes
+    std::size_t characters = 0;  // characters: the middle dot counts once
+    std::string_view view() const { return {text, size}; }
+};
+
+// The general number text as the tables show it: an exponent in the
+// coefficient exponent form ("1,5·(10^(-7))"), and a plain text cut (not
+// rounded) after `decimals` digits after its comma.  The same text as
+// coefficientExponentForm or cutAfterComma of generalText, written once
+// from the correctly rounded digits.
+NumberText tableText(long double value, std::size_t decimals);
+
 // "1,5E-7" -> "1,5·(10^(-7))", "2E20" -> "2·(10^20)"; a text without "E"
 // is returned unchanged.
 std::string coefficientExponentForm(std::string_view text);

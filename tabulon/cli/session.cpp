@@ -177,7 +177,7 @@ SessionResult run(const Options& options)
         if (auto message = writeSolution(state, nodes, outcome.memoLines, *options.latexFile, shownPoint, estimateCaption))
             return failure(*message);
     if (options.plot)
-        result.plot = plot::buildPlot(state, nodes, {outcome.polynomialShown, shownEstimate}, {}).scene;
+        result.plot = plot::buildPlot(state, nodes, {state.PolynomialShown, shownEstimate}, {}).scene;
     return result;
 }
 

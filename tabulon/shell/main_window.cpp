@@ -398,7 +398,9 @@ void TForm1::WriteResultFile()
     writeResultFile(resultFileName(Label14->text().toStdString()), content, state.ComputeCount);
 }
 
-bool TForm1::polynomialShown() const { return !Memo1->document()->isEmpty(); }
+// A memo with an empty text or an overflowed value (INF, NAN) shows no
+// polynomial: the state says so (PolynomialShown).
+bool TForm1::polynomialShown() const { return state.PolynomialShown && !Memo1->document()->isEmpty(); }
 
 std::optional<long double> TForm1::shownEstimate() const
 {

@@ -46,7 +46,8 @@ struct WorkbenchState {
     std::array<std::string, kArraySize> NodeText{};
 
     // The memo shows the polynomial that a Compute built from the node data
-    // and the form as they are now.  Set when a Compute builds a polynomial;
+    // and the form as they are now.  Set when a Compute builds a polynomial
+    // (a memo text that is empty or holds INF or NAN is none);
     // cleared when a Compute starts and by every command that empties the
     // memo or changes the node data, the node count, the task or the form.
     // Whatever works on "the polynomial on the screen" (the value at a point)
@@ -54,6 +55,9 @@ struct WorkbenchState {
     bool PolynomialShown = false;
 
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
+    // The points of the largest triangle whose cells the grid of [0] the
+    // difference table, [1] the extended table may still hold.
+    std::array<int, 2> TrianglesWritten{};
     int ComputeCount = 0;
     long double ErrorEstimate = 0;
 

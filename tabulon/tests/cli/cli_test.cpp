@@ -164,6 +164,9 @@ TEST(TabulonCli, TheFirstMessageGoesToStandardError)
     expectMessage({"--form", "lagrange", "--x", "-;2", "--function", "4"}, "'-' is not a valid floating point value");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", ""}, "Введите значение точки.");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", "x"}, "'x' is not a valid floating point value");
+    // Nodes beyond the doubles build no polynomial to evaluate.
+    expectMessage({"--form", "lagrange", "--x", "1e400;3;5", "--y", "2;4;6", "--at", "4"},
+                  "Сначала постройте многочлен: нажмите «Вычислить» в главном окне.");
 }
 
 TEST(TabulonCli, UsageErrorsAndHelp)
