@@ -1,8 +1,10 @@
 // The monkey itself, on a small program of its own: it must reach every
 // kind of control, keep files in its scratch folder, restart a program that
-// exits, and report the faults it is there to find.
+// exits, and report the faults it is there to find; its log of actions is
+// printed whole from any thread.
 #include "qt/string_grid.h"
 #include "qt/testing/monkey.h"
+#include "qt/testing/monkey/crash_report.h"
 
 #include <QDialog>
 #include <QDir>
@@ -19,12 +21,20 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 using platform::testing::Monkey;
 using platform::testing::MonkeyReport;
 using platform::testing::MonkeySettings;
+using platform::testing::monkey::ActionLog;
 
 namespace {
 
@@ -120,6 +130,33 @@ MonkeyReport runOnToy(MonkeySettings settings, Reached& reached, std::function<v
     return monkey.run();
 }
 
+// What ActionLog::print writes (on standard error) while `body` runs.
+template <typename Body>
+std::string printedBy(Body body)
+{
+    std::fflush(stderr);
+    char path[] = "/tmp/monkey-log-XXXXXX";
+    const int file = mkstemp(path);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    body();
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(file);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::remove(path);
+    return text.str();
+}
+
+// Line n of a log: its number, then a run of one letter whose length and
+// letter change with n, so that a line mixed from two is seen.
+std::string logLine(long n)
+{
+    return "#" + std::to_string(n) + " " + std::string(std::size_t(100 + n % 120), char('a' + n % 26)) + "\n";
+}
+
 bool anyContains(const QStringList& texts, const std::function<bool(QChar)>& test)
 {
     for (const QString& t : texts)
@@ -207,4 +244,67 @@ TEST(Monkey, WatchdogSeesAHandlerThatNeverReturns)
     EXPECT_TRUE(hangSeen);
     EXPECT_GT(reached.buttonClicks, 0);
     EXPECT_TRUE(report.faults.isEmpty()) << report.summary().toStdString();
+}
+
+TEST(MonkeyActionLog, KeepsTheLastLinesOldestFirstCutToTheirSlot)
+{
+    auto log = std::make_unique<ActionLog>();
+    log->begin("header\n");
+    for (long n = 0; n < 45; ++n) {
+        const std::string line = logLine(n);
+        log->append(line.data(), line.size());
+    }
+    const std::string longLine(300, 'z');
+    log->append(longLine.data(), longLine.size());
+
+    std::string expected = "header\nmonkey: the last actions, oldest first:\n";
+    for (long n = 46 - ActionLog::kLines; n < 45; ++n)
+        expected += "  " + logLine(n);
+    expected += "  " + std::string(ActionLog::kLineBytes - 3, 'z') + "\n";
+    EXPECT_EQ(printedBy([&] { log->print(); }), expected);
+}
+
+TEST(MonkeyActionLog, PrintsOnlyWholeLinesWhileTheMainThreadWrites)
+{
+    // A fault reported from another thread prints the log while the main
+    // thread goes on acting: a line being written is left out, never shown
+    // half old and half new.
+    auto log = std::make_unique<ActionLog>();
+    log->begin("header\n");
+    std::atomic<bool> stop = false;
+    std::atomic<long> written = 0;
+    std::thread writer([&] {
+        for (long n = 0; !stop; ++n) {
+            const std::string line = logLine(n);
+            log->append(line.data(), line.size());
+            written = n + 1;
+        }
+    });
+    while (written < ActionLog::kLines)
+        std::this_thread::yield();
+    const std::string printed = printedBy([&] {
+        for (int i = 0; i < 300; ++i)
+            log->print();
+    });
+    stop = true;
+    writer.join();
+
+    std::istringstream lines(printed);
+    std::string line;
+    int checked = 0;
+    long previous = -1;
+    while (std::getline(lines, line)) {
+        if (line == "header") {
+            previous = -1;
+            continue;
+        }
+        if (!line.starts_with("  #"))
+            continue;
+        const long n = std::stol(line.substr(3));
+        ASSERT_EQ(line + "\n", "  " + logLine(n));
+        EXPECT_GT(n, previous);  // oldest first
+        previous = n;
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000);
 }
