@@ -1,7 +1,8 @@
 // The monkey itself, on a small program of its own: it must reach every
 // kind of control, keep files in its scratch folder, restart a program that
-// exits, and report the faults it is there to find; its log of actions is
-// printed whole from any thread.
+// exits, and report the faults it is there to find; its settings refuse
+// what they cannot read, and its log of actions is printed whole from any
+// thread.
 #include "qt/string_grid.h"
 #include "qt/testing/monkey.h"
 #include "qt/testing/monkey/crash_report.h"
@@ -28,6 +29,7 @@
 #include <thread>
 #include <unistd.h>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -129,6 +131,32 @@ MonkeyReport runOnToy(MonkeySettings settings, Reached& reached, std::function<v
     });
     return monkey.run();
 }
+
+// Sets environment variables for a scope and puts back what was there.
+class ScopedEnvironment {
+public:
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+    void set(const char* name, const char* value)
+    {
+        const char* old = std::getenv(name);
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
 
 // What ActionLog::print writes (on standard error) while `body` runs.
 template <typename Body>
@@ -244,6 +272,68 @@ TEST(Monkey, WatchdogSeesAHandlerThatNeverReturns)
     EXPECT_TRUE(hangSeen);
     EXPECT_GT(reached.buttonClicks, 0);
     EXPECT_TRUE(report.faults.isEmpty()) << report.summary().toStdString();
+}
+
+TEST(Monkey, SettingsFromTheEnvironmentAreWholeNumbersOrRefused)
+{
+    struct Accepted {
+        const char* actions;
+        const char* seed;
+        const char* hangSeconds;
+        const char* verbose;
+        long actionsRead;
+        std::uint64_t seedRead;
+        int hangSecondsRead;
+        bool verboseRead;
+    };
+    // Unset or empty variables leave the defaults.
+    const Accepted accepted[] = {
+        {"250", "18446744073709551615", "3", "1", 250, 18446744073709551615ULL, 3, true},
+        {"", nullptr, nullptr, "0", 3000, 11, 10, false},
+    };
+    for (const Accepted& a : accepted) {
+        SCOPED_TRACE(a.actions);
+        ScopedEnvironment env;
+        env.set("MONKEY_ACTIONS", a.actions);
+        env.set("MONKEY_SEED", a.seed);
+        env.set("MONKEY_HANG_SECONDS", a.hangSeconds);
+        env.set("MONKEY_VERBOSE", a.verbose);
+        const MonkeySettings s = MonkeySettings::fromEnvironment(11, 3000, 10);
+        EXPECT_EQ(s.actions, a.actionsRead);
+        EXPECT_EQ(s.seed, a.seedRead);
+        EXPECT_EQ(s.hangSeconds, a.hangSecondsRead);
+        EXPECT_EQ(s.verbose, a.verboseRead);
+    }
+    // A value that is not what the variable takes must fail the run, not
+    // run something else: "abc" actions read as 0 would run none, and pass.
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"MONKEY_ACTIONS", "abc", "MONKEY_ACTIONS=abc: the number of actions must be a whole number above 0"},
+        {"MONKEY_ACTIONS", "100k", "MONKEY_ACTIONS=100k:"},
+        {"MONKEY_ACTIONS", "0", "MONKEY_ACTIONS=0:"},
+        {"MONKEY_ACTIONS", "-5", "MONKEY_ACTIONS=-5:"},
+        {"MONKEY_ACTIONS", "99999999999999999999", "MONKEY_ACTIONS=99999999999999999999:"},
+        {"MONKEY_SEED", "7x", "MONKEY_SEED=7x: the seed must be a whole number or \"random\""},
+        {"MONKEY_SEED", "-1", "MONKEY_SEED=-1:"},
+        {"MONKEY_HANG_SECONDS", "0", "MONKEY_HANG_SECONDS=0:"},
+        {"MONKEY_VERBOSE", "yes", "MONKEY_VERBOSE=yes: it must be 0 or 1"},
+        {"MONKEY_ACTION", "100000", "MONKEY_ACTION is no setting of the monkey"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        ScopedEnvironment env;
+        env.set(c.name, c.value);
+        try {
+            (void)MonkeySettings::fromEnvironment(11, 3000, 10);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+        }
+    }
 }
 
 TEST(MonkeyActionLog, KeepsTheLastLinesOldestFirstCutToTheirSlot)

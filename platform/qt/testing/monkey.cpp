@@ -16,10 +16,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+extern char** environ;
 
 namespace platform::testing {
 
@@ -49,27 +56,71 @@ bool warningIsFault(const QString& text)
     return false;
 }
 
+// ---- the settings from the environment ----
+
+[[noreturn]] void refuse(const char* name, std::string_view value, const char* expected)
+{
+    throw std::invalid_argument(std::string(name) + "=" + std::string(value) + ": " + expected);
+}
+
+// The variable's value, or null when it is unset or empty.
+const char* setting(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+template <typename Number>
+Number wholeNumber(const char* name, std::string_view text, Number least, const char* expected)
+{
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least)
+        refuse(name, text, expected);
+    return value;
+}
+
+void refuseUnknownSettings()
+{
+    static const char* const known[] = {"MONKEY_ACTIONS", "MONKEY_SEED", "MONKEY_HANG_SECONDS", "MONKEY_VERBOSE"};
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string_view variable(*entry);
+        if (!variable.starts_with("MONKEY_"))
+            continue;
+        const std::string_view name = variable.substr(0, variable.find('='));
+        if (std::find_if(std::begin(known), std::end(known), [&](const char* k) { return name == k; })
+            == std::end(known))
+            throw std::invalid_argument(std::string(name)
+                                        + " is no setting of the monkey (MONKEY_ACTIONS, MONKEY_SEED, "
+                                          "MONKEY_HANG_SECONDS, MONKEY_VERBOSE)");
+    }
+}
+
 }  // namespace
 
 MonkeySettings MonkeySettings::fromEnvironment(std::uint64_t defaultSeed, long defaultActions,
                                                int defaultHangSeconds)
 {
+    refuseUnknownSettings();
     MonkeySettings s;
     s.seed = defaultSeed;
     s.actions = defaultActions;
     s.hangSeconds = defaultHangSeconds;
-    if (const char* a = std::getenv("MONKEY_ACTIONS"); a && *a)
-        s.actions = std::strtol(a, nullptr, 10);
-    if (const char* seed = std::getenv("MONKEY_SEED"); seed && *seed) {
+    if (const char* a = setting("MONKEY_ACTIONS"))
+        s.actions = wholeNumber<long>("MONKEY_ACTIONS", a, 1, "the number of actions must be a whole number above 0");
+    if (const char* seed = setting("MONKEY_SEED")) {
         if (std::strcmp(seed, "random") == 0)
             s.seed = std::random_device{}() ^ (std::uint64_t(std::random_device{}()) << 32);
         else
-            s.seed = std::strtoull(seed, nullptr, 10);
+            s.seed = wholeNumber<std::uint64_t>("MONKEY_SEED", seed, 0, "the seed must be a whole number or \"random\"");
     }
-    if (const char* h = std::getenv("MONKEY_HANG_SECONDS"); h && *h)
-        s.hangSeconds = std::max(1, std::atoi(h));
-    if (const char* v = std::getenv("MONKEY_VERBOSE"); v && *v && std::strcmp(v, "0") != 0)
-        s.verbose = true;
+    if (const char* h = setting("MONKEY_HANG_SECONDS"))
+        s.hangSeconds = wholeNumber<int>("MONKEY_HANG_SECONDS", h, 1, "the hang limit must be a whole number of seconds above 0");
+    if (const char* v = setting("MONKEY_VERBOSE")) {
+        if (std::strcmp(v, "0") != 0 && std::strcmp(v, "1") != 0)
+            refuse("MONKEY_VERBOSE", v, "it must be 0 or 1");
+        s.verbose = *v == '1';
+    }
     return s;
 }
 

@@ -58,8 +58,12 @@ struct MonkeySettings {
     // stuck thread's stack is printed and the process aborts.
     std::function<void()> onHang;
 
-    // The defaults, overridden by MONKEY_ACTIONS, MONKEY_SEED (a number, or
-    // "random" for a fresh one), MONKEY_HANG_SECONDS and MONKEY_VERBOSE.
+    // The defaults, overridden by MONKEY_ACTIONS (a whole number above 0),
+    // MONKEY_SEED (a whole number, or "random" for a fresh one),
+    // MONKEY_HANG_SECONDS (a whole number above 0) and MONKEY_VERBOSE (0 or
+    // 1).  Throws std::invalid_argument, naming the variable, for any other
+    // value and for an unknown MONKEY_ variable (a misspelt name would
+    // otherwise run the defaults and pass).
     static MonkeySettings fromEnvironment(std::uint64_t defaultSeed, long defaultActions,
                                           int defaultHangSeconds = 10);
 };
