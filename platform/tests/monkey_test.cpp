@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -272,6 +273,30 @@ TEST(Monkey, WatchdogSeesAHandlerThatNeverReturns)
     EXPECT_TRUE(hangSeen);
     EXPECT_GT(reached.buttonClicks, 0);
     EXPECT_TRUE(report.faults.isEmpty()) << report.summary().toStdString();
+}
+
+TEST(Monkey, PutsBackTheSignalHandlersItReplaced)
+{
+    // The hang report's SIGUSR2 handler stayed installed after a run: a
+    // later SIGUSR2 made the process print a "stuck main thread" and abort.
+    struct sigaction own = {};
+    own.sa_handler = [](int) {};
+    struct sigaction before[2] = {};
+    const int replaced[] = {SIGUSR2, SIGABRT};
+    for (int i = 0; i < 2; ++i)
+        sigaction(replaced[i], &own, &before[i]);
+
+    MonkeySettings settings;
+    settings.seed = 9;
+    settings.actions = 50;
+    Reached reached;
+    (void)runOnToy(settings, reached);
+
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction now = {};
+        sigaction(replaced[i], &before[i], &now);
+        EXPECT_EQ(now.sa_handler, own.sa_handler) << "signal " << replaced[i];
+    }
 }
 
 TEST(Monkey, SettingsFromTheEnvironmentAreWholeNumbersOrRefused)
