@@ -25,6 +25,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n li
           libbenchmark-dev libgmp-dev fonts-dejavu-core xvfb libxtst-dev
           qt6-svg-dev help2man dpkg-dev file desktop-file-utils appstream lintian clang-14 libclang-rt-14-dev
           qt6-charts-dev libqt6opengl6-dev)
+# Typed formulas f(x) are read by muParser.
+packages+=(libmuparser-dev)
 # The start-up benchmark (bench/startup) watches the X server through xcb.
 packages+=(libxcb1-dev)
 # The tests of the worked solution compile its LaTeX and run its Python form.

@@ -44,6 +44,8 @@ ParsedCommandLine usageError(std::string message) { return {std::nullopt, false,
 constexpr const char* kFormAndXText = "нужны --form и --x / --form and --x are required";
 constexpr const char* kYOrFunctionText =
     "нужен ровно один из --y и --function / exactly one of --y and --function is required";
+constexpr const char* kFormulaAloneText =
+    "--f: значения задаёт формула, --y и --function не нужны / the formula gives the values, no --y or --function";
 
 // ---- node tables in one step ----
 
@@ -123,7 +125,7 @@ std::string powersNodesText()
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
-    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at", "--plot", "--plot-size"};
+    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--f", "--at", "--plot", "--plot-size"};
     valued.insert(valued.end(), kNodeTableOptions.begin(), kNodeTableOptions.end());
     valued.insert(valued.end(), {"--latex", "--format"});
     std::map<std::string, std::string> given;
@@ -157,9 +159,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
     if (given.contains("--x"))
         options.xs = splitTexts(given["--x"]);
 
+    if (given.contains("--f")) {
+        if (given.contains("--y") || given.contains("--function"))
+            return usageError(kFormulaAloneText);
+        options.formula = given["--f"];
+    }
     if (given.contains("--y") && given.contains("--function"))
         return usageError(kYOrFunctionText);
-    if (!given.contains("--y") && !given.contains("--function") && !options.xFile)
+    if (!given.contains("--y") && !given.contains("--function") && !options.formula && !options.xFile)
         return usageError(kYOrFunctionText);
     if (given.contains("--y")) {
         options.ys = splitTexts(given["--y"]);
@@ -210,6 +217,8 @@ std::string usageText()
 tabulon-cli --form ... --grid uniform|chebyshev --from A --to B --count N
             (--y "Y1;Y2;..." | --function K) [--at POINT] [--estimate]
 tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
+tabulon-cli --form ... (--x "X1;X2;..." | --grid ... | --x-file FILE) --f FORMULA
+            [--at POINT] [--estimate]
 tabulon-cli --version
 
 Строит интерполяционный многочлен так же, как Tabulon сразу после запуска:
@@ -278,6 +287,21 @@ the table of a file as "Открыть таблицу…" does (CSV or tab-separ
 UTF-8 or Windows-1251, or a result file of the program): without --function
 the table's nodes and values, with --function K only its abscissas.
 
+Значения можно не набирать: --f ФОРМУЛА вместо --y даёт значения функции
+f(x) в узлах (из --x, --grid или --x-file) в том виде, в каком программа
+пишет числа (15 значащих цифр), и таблица вычисляется так, будто эти значения
+набраны в её ячейки. В формуле десятичная запятая, аргументы функций
+разделяются точкой с запятой: 1/(1+25*x^2), sin(x)+0,5, min(x;1). Формула с
+ошибкой или узел, где f(x) не определена, — сообщение и код 1.
+
+Instead of typing the values: --f FORMULA in place of --y gives the values
+of f(x) at the nodes (of --x, --grid or --x-file) as the program writes
+numbers (15 significant digits), and the table is computed as if those
+values had been typed into its cells. The formula uses the decimal comma,
+and semicolons between the arguments of a function: 1/(1+25*x^2),
+sin(x)+0,5, min(x;1). A formula with an error, or a node where f(x) is not
+defined, gives a message and status 1.
+
 Коды завершения / exit status:
   0  результат выведен / result printed
   1  программа показала бы сообщение (в stderr) / the program would show a message (on stderr)
@@ -288,6 +312,7 @@ the table's nodes and values, with --function K only its abscissas.
 Пример / example:
   tabulon-cli --form lagrange --x "1;2;3" --y "1;4;9" --at 2.5
   tabulon-cli --form lagrange --grid chebyshev --from -1 --to 1 --count 11 --function 4
+  tabulon-cli --form newton --grid uniform --from -1 --to 1 --count 11 --f '1/(1+25*x^2)'
 )";
 }
 

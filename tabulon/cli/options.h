@@ -16,6 +16,7 @@ struct Options {
     std::vector<std::string> xs;                 // node-table texts of the abscissas
     std::optional<std::vector<std::string>> ys;  // table task: the texts of the values
     int function = 0;                            // function task: test function 1..5
+    std::optional<std::string> formula;          // --f: the table task with the values of f(x) at the nodes
     std::optional<std::string> point;            // --at
     bool estimate = false;
 

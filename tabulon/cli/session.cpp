@@ -10,6 +10,7 @@
 #include "core/files/result_file.h"
 #include "core/solution/latex_document.h"
 #include "core/solution/solution.h"
+#include "core/functions/formula.h"
 #include "core/workbench/value_at_point.h"
 #include "core/workbench/workbench_commands.h"
 
@@ -98,6 +99,15 @@ std::optional<std::string> writeSolution(const WorkbenchState& state, const Text
     return solution::saveSolutionDocument(fileName, *document.document);
 }
 
+// --f: the values of the formula at the abscissas, as texts to type.
+FormulaValues formulaOption(const std::string& text, const std::vector<std::string>& abscissas)
+{
+    FormulaReading reading = readFormula(text);
+    if (!reading.formula)
+        return {std::nullopt, std::move(reading.message)};
+    return formulaValues(*reading.formula, abscissas);
+}
+
 SessionResult run(const Options& options)
 {
     WorkbenchState state;
@@ -110,6 +120,16 @@ SessionResult run(const Options& options)
     const std::optional<NodeTableReading> table = nodeTableOption(options);
     if (table && !table->table)
         return failure(table->message);
+
+    // The values: typed (--y), or those of the formula at the nodes, then
+    // typed like the others; a file's own values are left aside for --f.
+    std::optional<std::vector<std::string>> ys = options.ys;
+    if (options.formula) {
+        FormulaValues values = formulaOption(*options.formula, table ? table->table->abscissas : options.xs);
+        if (!values.texts)
+            return failure(values.message);
+        ys = std::move(values.texts);
+    }
 
     if (options.function == 0)
         enterTableTask(state, nodes);
@@ -125,15 +145,15 @@ SessionResult run(const Options& options)
         return failure(powersNodesText());
 
     if (table) {
-        writeNodeTable(state, nodes, *table->table);
-        if (options.ys)
+        writeNodeTable(state, nodes, options.formula ? NodeTable{table->table->abscissas, {}} : *table->table);
+        if (ys)
             for (int i = 0; i < n; ++i)
-                typeIntoCell(state, nodes, i + 1, 1, (*options.ys)[i]);
+                typeIntoCell(state, nodes, i + 1, 1, (*ys)[i]);
     } else {
         for (int i = 0; i < n; ++i) {
             typeIntoCell(state, nodes, i + 1, 0, options.xs[i]);
-            if (options.ys)
-                typeIntoCell(state, nodes, i + 1, 1, (*options.ys)[i]);
+            if (ys)
+                typeIntoCell(state, nodes, i + 1, 1, (*ys)[i]);
         }
     }
 

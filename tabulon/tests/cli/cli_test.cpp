@@ -289,6 +289,54 @@ TEST(TabulonCli, NodeTableUsageErrors)
     }
 }
 
+// ---- the values of a formula: --f ----
+
+TEST(TabulonCli, FormulaValuesRunAsIfTyped)
+{
+    // Runge's function on 11 equally spaced nodes: the same output as typing
+    // the nodes and the values' general number texts.
+    const CliRun runge = runCli({"--form", "newton", "--grid", "uniform", "--from", "-1", "--to", "1", "--count", "11",
+                                 "--f", "1/(1+25*x^2)", "--at", "0,9"});
+    ASSERT_EQ(runge.status, 0) << runge.err;
+    const CliRun typed = runCli(
+        {"--form", "newton", "--x", "-1;-0,8;-0,6;-0,4;-0,2;0;0,2;0,4;0,6;0,8;1", "--y",
+         "0,0384615384615385;0,0588235294117647;0,1;0,2;0,5;1;0,5;0,2;0,1;0,0588235294117647;0,0384615384615385",
+         "--at", "0,9"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(runge.out, typed.out);
+
+    // Typed abscissas, read as Compute reads them.
+    EXPECT_EQ(runCli({"--form", "lagrange", "--x", "0.5;1;2", "--f", "ln(x)+pi*0", "--at", "1.5"}).out,
+              runCli({"--form", "lagrange", "--x", "0.5;1;2", "--y", "-0,693147180559945;0;0,693147180559945", "--at",
+                      "1.5"})
+                  .out);
+
+    // A file's abscissas; its own values are left aside.
+    const fs::path file = fs::temp_directory_path() / ("tabulon_cli_formula_" + std::to_string(::getpid()) + ".csv");
+    std::ofstream(file, std::ios::binary) << "x;y\n1;100\n2;200\n3;300\n";
+    EXPECT_EQ(runCli({"--form", "powers", "--x-file", file.string(), "--f", "x^2"}).out,
+              runCli({"--form", "powers", "--x", "1;2;3", "--y", "1;4;9"}).out);
+    fs::remove(file);
+}
+
+TEST(TabulonCli, FormulaMessages)
+{
+    expectMessage({"--form", "lagrange", "--x", "1;2", "--f", "2x"},
+                  "Ошибка в формуле f(x) в позиции 2: не хватает знака действия перед «x» (умножение пишется «*»: 2*x). "
+                  "Это место: «2x».");
+    expectMessage({"--form", "lagrange", "--grid", "uniform", "--from", "-1", "--to", "1", "--count", "3", "--f", "1/x"},
+                  "f(x) не определена в точке x = 0 (узел 2).");
+    expectMessage({"--form", "lagrange", "--x", "1;abc", "--f", "x"}, "'abc' is not a valid floating point value");
+    expectMessage({"--form", "lagrange", "--x", "1;2", "--f", ""}, "Введите формулу f(x).");
+
+    for (const char* other : {"--y", "--function"}) {
+        const CliRun run = runCli({"--form", "lagrange", "--x", "1;2", "--f", "x", other, "1"});
+        EXPECT_EQ(run.status, 2) << other;
+        EXPECT_EQ(run.err, "tabulon-cli: --f: значения задаёт формула, --y и --function не нужны / the formula gives "
+                           "the values, no --y or --function\nСправка / help: tabulon-cli --help\n");
+    }
+}
+
 // Output that cannot be written fails the run with status 4 and a message;
 // a run that prints nothing on standard output has nothing to fail.
 TEST(TabulonCli, OutputThatCannotBeWrittenFails)
