@@ -19,24 +19,23 @@ View startView(const Scene& scene, bool all)
     return view;
 }
 
+bool drawableRange(double from, double to)
+{
+    const double scale = std::max(std::fabs(from), std::fabs(to));
+    return std::isfinite(from) && std::isfinite(to) && to - from > scale * 1e-12 && to - from > 1e-200 &&
+           scale < 1e200;
+}
+
 namespace {
 
 double forward(double v, bool log) { return log ? std::log10(v) : v; }
 double backward(double v, bool log) { return log ? std::pow(10.0, v) : v; }
 
-// The numbers of a range must stay apart by more than rounding and inside
-// the doubles, or the axis cannot be drawn.
-bool usable(double a, double b)
-{
-    const double scale = std::max(std::fabs(a), std::fabs(b));
-    return std::isfinite(a) && std::isfinite(b) && b - a > scale * 1e-12 && b - a > 1e-200 && scale < 1e200;
-}
-
 Range checked(Range old, double a, double b, bool log)
 {
     const double from = backward(a, log);
     const double to = backward(b, log);
-    if (!usable(a, b) || !usable(from, to) || (log && from <= 0))
+    if (!drawableRange(a, b) || !drawableRange(from, to) || (log && from <= 0))
         return old;
     return {from, to};
 }

@@ -56,6 +56,8 @@ std::string pictureBytes(Canvas& canvas, const Scene& scene, const View& view, P
 std::optional<std::string> writePictureFile(const Scene& scene, const View& view, const std::string& path, int width,
                                             int height)
 {
+    if (scene.failed)
+        return scene.hint;
     const std::optional<PictureType> type = pictureTypeOf(path);
     if (!type)
         return std::string(texts::kPictureType);
