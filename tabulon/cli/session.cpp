@@ -105,6 +105,8 @@ SessionResult run(const Options& options)
 
     if (table) {
         writeNodeTable(state, nodes, *table->table);
+        if (options.grid)
+            noteGridWritten(state, generateGrid(*options.grid));
         if (options.ys)
             for (int i = 0; i < n; ++i)
                 typeIntoCell(state, nodes, i + 1, 1, (*options.ys)[i]);

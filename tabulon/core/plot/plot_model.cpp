@@ -1,6 +1,7 @@
 #include "core/plot/plot_model.h"
 
 #include "core/forms/forms.h"
+#include "core/nodes/node_grid.h"
 #include "core/plot/plot_texts.h"
 #include "core/workbench/value_at_point.h"
 
@@ -341,6 +342,7 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
     in.nodeX.assign(x.begin(), x.begin() + n);
     in.nodeY.assign(y.begin(), y.begin() + n);
     in.function = state.FormulaIndex >= 1 && state.FormulaIndex <= 5 ? state.FormulaIndex : 0;
+    in.interval = heldGridInterval(state, nodes);
     // The model keeps its own copy of the coefficients: the state may change
     // before the model is built again.
     in.polynomial = [copy = std::make_shared<const FormPolynomial>(*polynomial)](std::span<const double> points,
@@ -349,8 +351,8 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
     };
 
     const auto [lowest, highest] = std::minmax_element(in.nodeX.begin(), in.nodeX.end());
-    const double a = *lowest;
-    const double b = *highest;
+    const double a = in.interval ? std::min(in.interval->first, *lowest) : *lowest;
+    const double b = in.interval ? std::max(in.interval->second, *highest) : *highest;
     if (options.compare && in.function != 0 && platform::plot::drawableRange(a, b)) {
         std::vector<double> values;
         bool defined = true;

@@ -41,7 +41,8 @@ struct PlotModel {
 // whatever happens to `state` and `nodes` afterwards.  A node cell that is
 // not a number (only possible when no polynomial is shown) gives the empty
 // plot; nodes or values whose picture cannot be drawn give a scene that
-// says so (Scene::failed).
+// says so (Scene::failed).  While the node table holds exactly the nodes a
+// generated grid wrote, the plot is about that grid's interval.
 PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const ShownResults& shown,
                     const PlotOptions& options);
 

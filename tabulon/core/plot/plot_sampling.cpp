@@ -302,8 +302,8 @@ Curves sampleCurves(const SamplingInput& input)
     if (input.nodeX.empty())
         return curves;
     const auto [lowest, highest] = std::minmax_element(input.nodeX.begin(), input.nodeX.end());
-    curves.from = *lowest;
-    curves.to = *highest;
+    curves.from = input.interval ? std::min(input.interval->first, *lowest) : *lowest;
+    curves.to = input.interval ? std::max(input.interval->second, *highest) : *highest;
     const double width = curves.to - curves.from;
     curves.viewFrom = curves.from - kWiden * width;
     curves.viewTo = curves.to + kWiden * width;

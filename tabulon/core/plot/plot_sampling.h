@@ -8,7 +8,9 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tabulon::plot {
@@ -78,13 +80,17 @@ struct SamplingInput {
     Evaluator polynomial;
     int function = 0;  // the test function 1..5; 0 for a typed table
     std::shared_ptr<const ChebyshevInterpolant> comparison;  // none: no comparison
+    // The interval the plot is about; by default the nodes' span.  A grid
+    // generated on [a; b] keeps its own interval (Chebyshev nodes lie
+    // inside theirs).  It must hold every node.
+    std::optional<std::pair<double, double>> interval;
 };
 
 // The most samples a plot takes, whatever the nodes: ten times the base grid.
 inline constexpr std::size_t kMaxSamples = 20000;
 
 struct Curves {
-    double from = 0;  // the nodes' interval [a; b]
+    double from = 0;  // the interval [a; b] (the nodes' span unless given)
     double to = 0;
     double viewFrom = 0;  // widened by 5 % on each side
     double viewTo = 0;

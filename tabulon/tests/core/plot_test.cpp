@@ -3,6 +3,8 @@
 // poles and gaps, the Chebyshev nodes, the hint and the data file.
 #include "core/workbench/compute.h"
 #include "core/nodes/node_entry.h"
+#include "core/nodes/node_grid.h"
+#include "core/nodes/node_table.h"
 #include "core/plot/plot_model.h"
 #include "core/plot/plot_texts.h"
 #include "core/functions/test_functions.h"
@@ -321,6 +323,38 @@ TEST(PlotNumbers, APlotThatCannotBeDrawnSaysSo)
     EXPECT_EQ(model.scene.hint, plot_texts::kUndrawable);
     EXPECT_TRUE(model.empty);
     EXPECT_EQ(csvText(model), "");
+}
+
+// While the node table holds exactly the nodes a generated grid wrote, the
+// plot is about the grid's interval: the comparison's Chebyshev nodes are
+// the user's own.  Typed by hand, the same texts span a narrower interval.
+TEST(PlotNumbers, AGeneratedGridKeepsItsInterval)
+{
+    const GridGeneration grid = generateGrid({"-1", "1", "5", NodeSpacing::Chebyshev});
+    ASSERT_TRUE(grid.table);
+    for (const bool generated : {true, false}) {
+        SCOPED_TRACE(generated ? "generated" : "typed");
+        Computed run(5, grid.table->abscissas, SelectedForm::Lagrange);
+        if (generated)
+            noteGridWritten(run.state, grid);
+        const PlotModel model = run.plot({.compare = true});
+        const std::string readout = model.scene.panels.at(1).title;
+        if (generated) {
+            EXPECT_THAT(readout, testing::HasSubstr("на [-1; 1]"));
+            EXPECT_THAT(readout, testing::HasSubstr("по узлам Чебышёва: max |f − P| = 0,40202"));
+            EXPECT_NEAR(model.maximum->value, model.chebyshevMaximum->value, 1e-12);
+        } else {
+            EXPECT_THAT(readout, testing::HasSubstr("на [-0,951057; 0,951057]"));
+            EXPECT_THAT(readout, testing::HasSubstr("по узлам Чебышёва: max |f − P| = 0,38176"));
+        }
+    }
+    // One node typed over: the table no longer holds the grid.
+    Computed edited(5, grid.table->abscissas, SelectedForm::Lagrange);
+    noteGridWritten(edited.state, grid);
+    edited.nodes.setCell(3, 0, "0,1");
+    EXPECT_EQ(heldGridInterval(edited.state, edited.nodes), std::nullopt);
+    edited.nodes.setCell(3, 0, grid.table->abscissas[2]);
+    EXPECT_EQ(heldGridInterval(edited.state, edited.nodes), (std::pair<double, double>{-1, 1}));
 }
 
 // The model keeps its own copy of the polynomial: a later Compute on the

@@ -4,6 +4,8 @@
 // and data files.
 #include "workbench_fixture.h"
 
+#include "node_grid_window.h"
+
 #include "core/plot/plot_texts.h"
 
 #include <plot/scene.h>
@@ -51,6 +53,22 @@ protected:
         functionTask(5, 11);
         typeRow(0, kRungeNodes);
         compute();
+    }
+
+    // "Задать узлы…" answered with these fields and OK.
+    void gridNodes(const QString& from, const QString& to, int n, bool chebyshev)
+    {
+        ModalWatcher watcher({ModalAnswer::CloseBox});
+        watcher.setInspector([&](QWidget* modal) {
+            auto* grid = qobject_cast<NodeGridWindow*>(modal);
+            ASSERT_NE(grid, nullptr);
+            replaceText(grid->FromEdit, from);
+            replaceText(grid->ToEdit, to);
+            replaceText(grid->CountEdit, QString::number(n));
+            click(chebyshev ? grid->ChebyshevButton : grid->UniformButton);
+            click(grid->OkButton);
+        });
+        menu(f.NodeGridItem);
     }
 
     // Pixels of the canvas close to the colour of P.
@@ -204,6 +222,19 @@ TEST_F(PlotWorkbench, PicturesAndDataFiles)
     EXPECT_EQ(watcher.count(), 2);
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_FALSE(frame.status->text().contains(QString::fromUtf8("сохранён")));
+}
+
+// Chebyshev nodes made by "Задать узлы…" on [-1; 1]: the readouts are about
+// [-1; 1] and the comparison's nodes are the user's own.
+TEST_F(PlotWorkbench, AGeneratedGridKeepsItsIntervalInTheReadouts)
+{
+    chooseFunction("5");
+    gridNodes("-1", "1", 5, true);
+    compute();
+    openPlot();
+    click(w->plot().compare);
+    EXPECT_THAT(errorTitle(), HasSubstr("на [-1; 1]"));
+    EXPECT_THAT(errorTitle(), HasSubstr("по узлам Чебышёва: max |f − P| = 0,40202"));
 }
 
 }  // namespace
