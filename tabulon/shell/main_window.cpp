@@ -398,7 +398,7 @@ void TForm1::WriteResultFile()
     writeResultFile(resultFileName(Label14->text().toStdString()), content, state.ComputeCount);
 }
 
-bool TForm1::polynomialShown() const { return !Memo1->document()->isEmpty(); }
+bool TForm1::polynomialShown() const { return state.PolynomialShown; }
 
 std::optional<long double> TForm1::shownEstimate() const
 {
