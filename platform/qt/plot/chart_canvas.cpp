@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -23,6 +24,7 @@
 #include <QtCharts/QChart>
 
 #include <cmath>
+#include <limits>
 
 namespace platform::plot {
 
@@ -52,27 +54,34 @@ QFont fontOf(int pixels, bool bold = false)
     return font;
 }
 
-// Ticks at round numbers: 1, 2 or 5 times a power of ten, about six of them.
-double niceStep(double span)
+// Ticks at round numbers: 1, 2 or 5 times a power of ten, at most `most`
+// steps over the span.
+double niceStep(double span, int most)
 {
-    const double raw = span / 6;
+    const double raw = span / most;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double unit = raw / power;
-    return (unit < 1.5 ? 1 : unit < 3.5 ? 2 : unit < 7.5 ? 5 : 10) * power;
+    return (unit <= 1 ? 1 : unit <= 2 ? 2 : unit <= 5 ? 5 : 10) * power;
 }
+
+// How many steps an axis of this many pixels has room for: labels closer
+// than that are elided by the chart.
+int roomForSteps(double pixels, double perStep) { return std::clamp(static_cast<int>(pixels / perStep), 2, 6); }
+constexpr double kPixelsPerStepX = 110;  // the widest labels ("-1000000000") fit
+constexpr double kPixelsPerStepY = 24;   // well over a line of label text
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 // Ticks at round multiples of the step, labelled in the programs' number
 // text (decimal comma, just the digits the step needs).  Each tick is
 // computed from its index, so zero is exactly zero.
-void setTicks(QCategoryAxis* axis, double from, double to)
+void setTicks(QCategoryAxis* axis, double from, double to, int most)
 {
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
     axis->setRange(from, to);
     axis->setStartValue(from);
-    const double step = niceStep(to - from);
+    const double step = niceStep(to - from, most);
     if (!(step > 0) || !std::isfinite(step))
         return;
     const double largest = std::max(std::fabs(from), std::fabs(to));
@@ -101,6 +110,8 @@ struct PanelChart {
     bool log = false;
     double height = 1;
     QAbstractSeries* anchor = nullptr;  // a series that maps values to positions
+    int stepsX = 6;  // the most ticks each axis was given room for
+    int stepsY = 6;
     struct Label {
         QGraphicsRectItem* item;  // a pale box holding the text
         QPointF value;
@@ -156,6 +167,11 @@ private:
     void addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale);
     void layoutCharts(const QSize& size);
     void applyView();
+    void setPanelTicks(std::size_t i);
+    // Lays the charts out now (Qt would wait for the event loop, and a
+    // picture painted before that would miss the new ticks), gives all
+    // plot areas one left and one right edge, and places the labels.
+    void arrange();
     void placeLabels();
     // The panel whose plot area holds the viewport position, and the value there.
     int panelAt(const QPoint& pos, QPointF* value = nullptr);
@@ -349,6 +365,52 @@ void ChartCanvas::layoutCharts(const QSize& size)
         top += height;
     }
     m_scene.setSceneRect(0, 0, size.width(), size.height());
+    arrange();
+}
+
+void ChartCanvas::arrange()
+{
+    const auto settle = [](QChart* chart) {
+        if (QGraphicsLayout* layout = chart->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    };
+    for (PanelChart& panel : m_panels) {
+        panel.chart->setPlotArea({});  // where its own labels leave it
+        settle(panel.chart);
+    }
+    // As many ticks as the plot area has room for (the labels move its edges
+    // a little, so the room is measured after a first layout).
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        PanelChart& panel = m_panels[i];
+        const QRectF area = panel.chart->plotArea();
+        const int stepsX = roomForSteps(area.width(), kPixelsPerStepX);
+        const int stepsY = roomForSteps(area.height(), kPixelsPerStepY);
+        if (stepsX != panel.stepsX || stepsY != panel.stepsY) {
+            panel.stepsX = stepsX;
+            panel.stepsY = stepsY;
+            setPanelTicks(i);
+            settle(panel.chart);
+        }
+    }
+    if (m_panels.size() > 1) {
+        // The widest labels decide the left edge, the narrowest the right;
+        // the charts keep their own plot areas only where they agree.
+        double left = -std::numeric_limits<double>::infinity();
+        double right = std::numeric_limits<double>::infinity();
+        for (const PanelChart& panel : m_panels) {
+            left = std::max(left, panel.chart->plotArea().left());
+            right = std::min(right, panel.chart->plotArea().right());
+        }
+        for (PanelChart& panel : m_panels) {
+            const QRectF area = panel.chart->plotArea();
+            if (area.left() != left || area.right() != right) {
+                panel.chart->setPlotArea(QRectF(QPointF(left, area.top()), QPointF(right, area.bottom())));
+                settle(panel.chart);
+            }
+        }
+    }
     placeLabels();
 }
 
@@ -360,18 +422,22 @@ void ChartCanvas::setView(const View& view)
 
 void ChartCanvas::applyView()
 {
-    for (std::size_t i = 0; i < m_panels.size(); ++i) {
-        PanelChart& panel = m_panels[i];
-        setTicks(panel.x, m_view.x.from, m_view.x.to);
-        if (i < m_view.y.size()) {
-            const Range& y = m_view.y[i];
-            if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y))
-                setTicks(axis, y.from, y.to);
-            else
-                panel.y->setRange(y.from, y.to);
-        }
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        setPanelTicks(i);
+    arrange();
+}
+
+void ChartCanvas::setPanelTicks(std::size_t i)
+{
+    PanelChart& panel = m_panels[i];
+    setTicks(panel.x, m_view.x.from, m_view.x.to, panel.stepsX);
+    if (i < m_view.y.size()) {
+        const Range& y = m_view.y[i];
+        if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y))
+            setTicks(axis, y.from, y.to, panel.stepsY);
+        else
+            panel.y->setRange(y.from, y.to);
     }
-    placeLabels();
 }
 
 void ChartCanvas::placeLabels()
