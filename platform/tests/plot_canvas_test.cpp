@@ -1,11 +1,22 @@
-// The plot canvas: panels whose plot areas line up.
+// The plot canvas and the body of the plot windows: panels whose plot areas
+// line up, labels kept inside the plot area, a drag that ends with the
+// scene it started on, and the controls following the mouse.
 #include <plot/scene.h>
+#include <plot/texts.h>
 #include <qt/plot/canvas.h>
+#include <qt/plot/plot_frame.h>
 #include <qt/testing/gui_driver.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtCharts/QChart>
 
 #include <gtest/gtest.h>
@@ -66,6 +77,14 @@ std::vector<QChart*> chartsOf(Canvas& canvas)
     return charts;
 }
 
+// Where a point of a chart's plot area is, in the canvas' viewport.
+QPoint inPlotArea(Canvas& canvas, QChart* chart, double fromLeft, double fromTop)
+{
+    const QRectF area = chart->plotArea();
+    const QPointF at(area.left() + fromLeft * area.width(), area.top() + fromTop * area.height());
+    return qobject_cast<QGraphicsView*>(canvas.widget())->mapFromScene(chart->mapToScene(at));
+}
+
 class ShownCanvas : public ::testing::Test {
 protected:
     void SetUp() override
@@ -77,6 +96,12 @@ protected:
     {
         canvas->setScene(scene);
         canvas->setView(startView(scene, all));
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QWidget* viewport = qobject_cast<QGraphicsView*>(canvas->widget())->viewport();
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
     }
 
     std::unique_ptr<Canvas> canvas = makeChartCanvas();
@@ -99,6 +124,80 @@ TEST_F(ShownCanvas, PanelsShareTheLeftAndRightEdgesOfTheirPlotAreas)
         EXPECT_EQ(charts[0]->plotArea().left(), charts[1]->plotArea().left());
         EXPECT_EQ(charts[0]->plotArea().right(), charts[1]->plotArea().right());
     }
+}
+
+TEST_F(ShownCanvas, LabelsOfNodesThatMeetStayInsideThePlotArea)
+{
+    show(twoPanels(false));
+    // Zoomed out until the nodes are one point, low in the panel.
+    View far = canvas->view();
+    far.x = {-1000, 1000};
+    far.y[0] = {0, 5};
+    canvas->setView(far);
+    QChart* upper = chartsOf(*canvas).front();
+    const QRectF area = upper->mapRectToScene(upper->plotArea());
+    int shown = 0;
+    for (QGraphicsItem* item : upper->childItems()) {
+        auto* box = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+        if (!box || box->childItems().empty() || !qgraphicsitem_cast<QGraphicsSimpleTextItem*>(box->childItems().front()))
+            continue;
+        if (!box->isVisible())
+            continue;
+        ++shown;
+        EXPECT_TRUE(area.contains(box->sceneBoundingRect())) << "a label at " << box->sceneBoundingRect().top();
+    }
+    EXPECT_GE(shown, 1);
+}
+
+// A new scene (the plot rebuilt by the main window) may arrive while the
+// user drags in a panel it no longer has: the drag ends there.
+TEST_F(ShownCanvas, ASceneArrivingMidDragEndsTheDrag)
+{
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        show(twoPanels(false));
+        int changes = 0;
+        canvas->viewChanged = [&](const View&) { ++changes; };
+        const QPoint start = inPlotArea(*canvas, chartsOf(*canvas).back(), 0.5, 0.5);
+        mouse(QEvent::MouseButtonPress, start, button, button);
+        Scene one = twoPanels(false);
+        one.panels.pop_back();
+        show(one);
+        mouse(QEvent::MouseMove, start + QPoint(-80, -200), Qt::NoButton, button);
+        mouse(QEvent::MouseButtonRelease, start + QPoint(-80, -200), button, Qt::NoButton);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(canvas->view(), startView(one, false));
+    }
+}
+
+class Frame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame.resize(1000, 760);
+        platform::testing::activate(&frame);
+        frame.showScene(twoPanels(false));
+    }
+    PlotFrame frame;
+};
+
+TEST_F(Frame, AZoomUnticksShowAllAndANewPlotClearsTheStatusLine)
+{
+    frame.showAll->setChecked(true);
+    const View all = frame.view();
+    QWidget* viewport = qobject_cast<QGraphicsView*>(frame.canvas().widget())->viewport();
+    const QPoint at = inPlotArea(frame.canvas(), chartsOf(frame.canvas()).front(), 0.5, 0.5);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_FALSE(frame.showAll->isChecked());
+    EXPECT_NE(frame.view(), all) << "unticking it must not undo the zoom";
+
+    frame.setDataSource([] { return std::string("x;y\n"); });
+    QTemporaryDir dir;
+    ASSERT_EQ(frame.saveData(dir.filePath("a.csv")), std::nullopt);
+    ASSERT_TRUE(frame.status->text().startsWith(QString::fromUtf8("Данные сохранены")));
+    frame.showScene(twoPanels(true), true);
+    EXPECT_EQ(frame.status->text(), QString::fromUtf8(texts::kNavigation));
 }
 
 }  // namespace

@@ -173,6 +173,7 @@ private:
     // plot areas one left and one right edge, and places the labels.
     void arrange();
     void placeLabels();
+    void endDrag();
     // The panel whose plot area holds the viewport position, and the value there.
     int panelAt(const QPoint& pos, QPointF* value = nullptr);
     void changeView(const View& view)
@@ -205,8 +206,20 @@ void ChartCanvas::clearCharts()
     m_panels.clear();
 }
 
+void ChartCanvas::endDrag()
+{
+    if (m_band)
+        m_band->hide();
+    if (m_drag == Drag::Pan)
+        viewport()->unsetCursor();
+    m_drag = Drag::None;
+    m_dragPanel = -1;
+}
+
 void ChartCanvas::setScene(const Scene& scene)
 {
+    // A drag belongs to the panels it started on.
+    endDrag();
     clearCharts();
     for (const plot::Panel& source : scene.panels) {
         PanelChart panel;
@@ -465,7 +478,8 @@ void ChartCanvas::placeLabels()
             wanted.push_back({QRectF(QPointF(left, top), box.size()), &label});
         }
         // From the top down, a text that would cover one placed before it
-        // goes just under that one.
+        // goes just under that one; one pushed below the plot area (the
+        // labels of nodes that meet on screen when zoomed out) is left out.
         std::stable_sort(wanted.begin(), wanted.end(),
                          [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
         std::vector<QRectF> placed;
@@ -477,6 +491,10 @@ void ChartCanvas::placeLabels()
                         where.moveTop(other.bottom() + 1);
                         moved = true;
                     }
+            }
+            if (where.bottom() > area.bottom()) {
+                label->item->setVisible(false);
+                continue;
             }
             placed.push_back(where);
             label->item->setPos(where.topLeft());
@@ -575,7 +593,6 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event)
 void ChartCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_drag == Drag::Band && m_band) {
-        m_band->hide();
         PanelChart& panel = m_panels[static_cast<std::size_t>(m_dragPanel)];
         const QPoint end = event->position().toPoint();
         // A click without a drag changes nothing.
@@ -588,9 +605,7 @@ void ChartCanvas::mouseReleaseEvent(QMouseEvent* event)
             changeView(next);
         }
     }
-    if (m_drag == Drag::Pan)
-        viewport()->unsetCursor();
-    m_drag = Drag::None;
+    endDrag();
     event->accept();
 }
 

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace platform::plot {
@@ -52,6 +53,11 @@ PlotFrame::PlotFrame(QWidget* parent)
         else
             idleStatus();
     };
+    // A view the mouse made is no longer "everything".
+    m_canvas->viewChanged = [this](const View&) {
+        const QSignalBlocker quiet(showAll);
+        showAll->setChecked(false);
+    };
 }
 
 PlotFrame::~PlotFrame() = default;
@@ -88,6 +94,8 @@ void PlotFrame::showScene(const Scene& scene, bool keepView)
                 next.y[i] = old.y[i];
     }
     m_canvas->setView(next);
+    // A message about the last picture or data saved belongs to the plot before.
+    idleStatus();
     const bool plotted = m_scene.hint.empty();
     for (QWidget* w : {static_cast<QWidget*>(resetView), static_cast<QWidget*>(savePictureButton),
                        static_cast<QWidget*>(saveDataButton)})
