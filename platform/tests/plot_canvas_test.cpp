@@ -1,6 +1,8 @@
 // The plot canvas and the body of the plot windows: panels whose plot areas
 // line up, labels kept inside the plot area, a drag that ends with the
-// scene it started on, and the controls following the mouse.
+// scene it started on, the controls following the mouse, and every handler
+// under the error guard.
+#include <errors/errors.h>
 #include <plot/scene.h>
 #include <plot/texts.h>
 #include <qt/plot/canvas.h>
@@ -22,9 +24,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <new>
 
 namespace platform::plot {
 namespace {
+
+using platform::testing::ModalWatcher;
 
 // Two panels whose y labels differ in width: short ones above; long ones,
 // or a logarithmic axis, below.  Above, fifteen node labels nearly at one
@@ -177,6 +183,15 @@ protected:
         platform::testing::activate(&frame);
         frame.showScene(twoPanels(false));
     }
+    void moveOver(double fromLeft, double fromTop)
+    {
+        QWidget* viewport = qobject_cast<QGraphicsView*>(frame.canvas().widget())->viewport();
+        const QPoint at = inPlotArea(frame.canvas(), chartsOf(frame.canvas()).front(), fromLeft, fromTop);
+        QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+
     PlotFrame frame;
 };
 
@@ -198,6 +213,20 @@ TEST_F(Frame, AZoomUnticksShowAllAndANewPlotClearsTheStatusLine)
     ASSERT_TRUE(frame.status->text().startsWith(QString::fromUtf8("Данные сохранены")));
     frame.showScene(twoPanels(true), true);
     EXPECT_EQ(frame.status->text(), QString::fromUtf8(texts::kNavigation));
+}
+
+TEST_F(Frame, AFaultInAHandlerIsReportedAndTheWindowGoesOn)
+{
+    frame.setPointerText([](double) -> std::string { throw std::bad_alloc(); });
+    {
+        ModalWatcher watcher;
+        moveOver(0.3, 0.5);
+        ASSERT_EQ(watcher.count(), 1);
+        EXPECT_TRUE(watcher.texts().front().startsWith(QString::fromUtf8(platform::kInternalError)));
+    }
+    frame.setPointerText([](double x) { return "x = " + std::to_string(std::lround(x)); });
+    moveOver(0.3, 0.5);
+    EXPECT_EQ(frame.status->text(), "x = 3");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // Qt-free part in scene.h.
 #include "canvas.h"
 
+#include <qt/error_guard.h>
+
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
@@ -143,23 +145,44 @@ public:
     void render(QPainter& painter, const QSize& size) override;
 
 protected:
+    // Every event handler runs under the error guard: the program's
+    // callbacks (the status line, the view's listeners) run inside them.
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
-        layoutCharts(viewport()->size());
+        guarded(this, [&] { layoutCharts(viewport()->size()); });
     }
-    void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override
+    {
+        guarded(this, [&] { onWheel(event); });
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        guarded(this, [&] { onPress(event); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        guarded(this, [&] { onMove(event); });
+        QGraphicsView::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        guarded(this, [&] { onRelease(event); });
+    }
     void leaveEvent(QEvent* event) override
     {
         QGraphicsView::leaveEvent(event);
-        if (pointerMoved)
-            pointerMoved(std::nullopt);
+        guarded(this, [&] {
+            if (pointerMoved)
+                pointerMoved(std::nullopt);
+        });
     }
 
 private:
+    void onWheel(QWheelEvent* event);
+    void onPress(QMouseEvent* event);
+    void onMove(QMouseEvent* event);
+    void onRelease(QMouseEvent* event);
     using QGraphicsView::setScene;
     void clearCharts();
     // `scale`: the width of the start view and the height of the panel's
@@ -527,7 +550,7 @@ int ChartCanvas::panelAt(const QPoint& pos, QPointF* value)
     return -1;
 }
 
-void ChartCanvas::wheelEvent(QWheelEvent* event)
+void ChartCanvas::onWheel(QWheelEvent* event)
 {
     QPointF value;
     const int panel = panelAt(event->position().toPoint(), &value);
@@ -542,7 +565,7 @@ void ChartCanvas::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void ChartCanvas::mousePressEvent(QMouseEvent* event)
+void ChartCanvas::onPress(QMouseEvent* event)
 {
     QPointF value;
     const int panel = panelAt(event->position().toPoint(), &value);
@@ -567,7 +590,7 @@ void ChartCanvas::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void ChartCanvas::mouseMoveEvent(QMouseEvent* event)
+void ChartCanvas::onMove(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_drag == Drag::Pan) {
@@ -587,10 +610,9 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event)
         QPointF value;
         pointerMoved(panelAt(pos, &value) >= 0 ? std::optional<double>(value.x()) : std::nullopt);
     }
-    QGraphicsView::mouseMoveEvent(event);
 }
 
-void ChartCanvas::mouseReleaseEvent(QMouseEvent* event)
+void ChartCanvas::onRelease(QMouseEvent* event)
 {
     if (m_drag == Drag::Band && m_band) {
         PanelChart& panel = m_panels[static_cast<std::size_t>(m_dragPanel)];

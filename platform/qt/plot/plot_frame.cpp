@@ -5,6 +5,7 @@
 
 #include <plot/file_write.h>
 #include <plot/texts.h>
+#include <qt/error_guard.h>
 #include <qt/message_box.h>
 #include <qt/popups.h>
 
@@ -43,10 +44,11 @@ PlotFrame::PlotFrame(QWidget* parent)
     layout->addWidget(status);
     idleStatus();
 
-    connect(showAll, &QCheckBox::toggled, this, [this] { startView(); });
-    connect(resetView, &QPushButton::clicked, this, [this] { startView(); });
-    connect(savePictureButton, &QPushButton::clicked, this, [this] { pickPicture(); });
-    connect(saveDataButton, &QPushButton::clicked, this, [this] { pickData(); });
+    connectGuarded(showAll, &QCheckBox::toggled, this, [this](bool) { startView(); });
+    connectGuarded(resetView, &QPushButton::clicked, this, [this](bool) { startView(); });
+    connectGuarded(savePictureButton, &QPushButton::clicked, this, [this](bool) { pickPicture(); });
+    connectGuarded(saveDataButton, &QPushButton::clicked, this, [this](bool) { pickData(); });
+    // The canvas calls these from its own guarded event handlers.
     m_canvas->pointerMoved = [this](std::optional<double> x) {
         if (x && m_pointerText && m_scene.hint.empty())
             status->setText(QString::fromStdString(m_pointerText(*x)));
