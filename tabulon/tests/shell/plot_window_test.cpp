@@ -299,6 +299,16 @@ TEST_F(PlotWorkbench, AGeneratedGridKeepsItsIntervalInTheReadouts)
     EXPECT_THAT(errorTitle(), HasSubstr("по узлам Чебышёва: max |f − P| = 0,40202"));
 }
 
+// Values a picture cannot hold: the window says so instead of a plot.
+TEST_F(PlotWorkbench, APlotThatCannotBeDrawnSaysSo)
+{
+    typedTable({"1", "2"}, {"1E308", "-1E308"});
+    compute();
+    openPlot();
+    EXPECT_EQ(shown().hint, texts::kUndrawable);
+    EXPECT_FALSE(w->plot().frame->savePictureButton->isEnabled());
+}
+
 // The window saves the picture it shows: an SVG from "Сохранить рисунок…"
 // is the picture tabulon-cli writes of the same scene, view and size.
 TEST_F(PlotWorkbench, SavedSvgIsThePictureOfTheCommandLine)
