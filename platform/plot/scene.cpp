@@ -213,17 +213,19 @@ Polyline simplified(const Polyline& line, double xScale, double yScale, bool log
         const double dx = p[b].x - p[a].x;
         const double dy = p[b].y - p[a].y;
         const double length = std::hypot(dx, dy);
+        // Distances from the line times its length (no division per point);
+        // from the point a when a and b coincide.
         double farthest = -1;
         std::size_t at = a;
         for (std::size_t i = a + 1; i < b; ++i) {
-            const double d = length > 0 ? std::fabs(dy * (p[i].x - p[a].x) - dx * (p[i].y - p[a].y)) / length
+            const double d = length > 0 ? std::fabs(dy * (p[i].x - p[a].x) - dx * (p[i].y - p[a].y))
                                         : std::hypot(p[i].x - p[a].x, p[i].y - p[a].y);
             if (!(d <= farthest)) {  // NaN counts as far: such a point stays
                 farthest = d;
                 at = i;
             }
         }
-        if (!(farthest <= tolerance)) {
+        if (!(farthest <= tolerance * (length > 0 ? length : 1))) {
             keep[at] = 1;
             todo.push_back({a, at});
             todo.push_back({at, b});

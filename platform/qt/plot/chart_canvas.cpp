@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace platform::plot {
 
@@ -114,6 +115,7 @@ struct PanelChart {
     QAbstractSeries* anchor = nullptr;  // a series that maps values to positions
     int stepsX = 6;  // the most ticks each axis was given room for
     int stepsY = 6;
+    bool aligned = false;  // its plot area is set to line up with the others'?
     struct Label {
         QGraphicsRectItem* item;  // a pale box holding the text
         QPointF value;
@@ -188,13 +190,15 @@ private:
     // `scale`: the width of the start view and the height of the panel's
     // default range, to which curves are simplified.
     void addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale);
+    // The charts' places at `size`; layoutCharts() then arranges them.
+    void placeCharts(const QSize& size);
     void layoutCharts(const QSize& size);
     void applyView();
     void setPanelTicks(std::size_t i);
     // Lays the charts out now (Qt would wait for the event loop, and a
     // picture painted before that would miss the new ticks), gives all
     // plot areas one left and one right edge, and places the labels.
-    void arrange();
+    void arrange(bool placed = false);
     void placeLabels();
     void endDrag();
     // The panel whose plot area holds the viewport position, and the value there.
@@ -243,9 +247,16 @@ void ChartCanvas::setScene(const Scene& scene)
 {
     // A drag belongs to the panels it started on.
     endDrag();
+    // The room for ticks measured last time, as a first guess for the panel
+    // in the same place: usually right, which saves a layout.
+    std::vector<std::pair<int, int>> room;
+    for (const PanelChart& panel : m_panels)
+        room.emplace_back(panel.stepsX, panel.stepsY);
     clearCharts();
     for (const plot::Panel& source : scene.panels) {
         PanelChart panel;
+        if (m_panels.size() < room.size())
+            std::tie(panel.stepsX, panel.stepsY) = room[m_panels.size()];
         panel.chart = new QChart;
         panel.chart->setAnimationOptions(QChart::NoAnimation);
         panel.chart->setBackgroundRoundness(0);
@@ -288,8 +299,9 @@ void ChartCanvas::setScene(const Scene& scene)
         m_scene.addItem(panel.chart);
         m_panels.push_back(panel);
     }
+    // Placed and laid out by setView(), which always follows: the new axes
+    // have no ticks yet, and a chart given its place lays itself out.
     m_laidOut = {};
-    layoutCharts(viewport()->size());
 }
 
 void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale)
@@ -390,6 +402,14 @@ void ChartCanvas::layoutCharts(const QSize& size)
 {
     if (size == m_laidOut || size.isEmpty())
         return;
+    placeCharts(size);
+    arrange();
+}
+
+void ChartCanvas::placeCharts(const QSize& size)
+{
+    if (size.isEmpty())
+        return;
     m_laidOut = size;
     double total = 0;
     for (const PanelChart& panel : m_panels)
@@ -401,10 +421,9 @@ void ChartCanvas::layoutCharts(const QSize& size)
         top += height;
     }
     m_scene.setSceneRect(0, 0, size.width(), size.height());
-    arrange();
 }
 
-void ChartCanvas::arrange()
+void ChartCanvas::arrange(bool placed)
 {
     const auto settle = [](QChart* chart) {
         if (QGraphicsLayout* layout = chart->layout()) {
@@ -412,8 +431,14 @@ void ChartCanvas::arrange()
             layout->activate();
         }
     };
+    // Charts just given their places (`placed`) laid themselves out then.
     for (PanelChart& panel : m_panels) {
-        panel.chart->setPlotArea({});  // where its own labels leave it
+        if (panel.aligned) {
+            panel.chart->setPlotArea({});  // where its own labels leave it
+            panel.aligned = false;
+        } else if (placed) {
+            continue;
+        }
         settle(panel.chart);
     }
     // As many ticks as the plot area has room for (the labels move its edges
@@ -443,6 +468,7 @@ void ChartCanvas::arrange()
             const QRectF area = panel.chart->plotArea();
             if (area.left() != left || area.right() != right) {
                 panel.chart->setPlotArea(QRectF(QPointF(left, area.top()), QPointF(right, area.bottom())));
+                panel.aligned = true;
                 settle(panel.chart);
             }
         }
@@ -460,7 +486,10 @@ void ChartCanvas::applyView()
 {
     for (std::size_t i = 0; i < m_panels.size(); ++i)
         setPanelTicks(i);
-    arrange();
+    const bool place = m_laidOut.isEmpty();
+    if (place)
+        placeCharts(viewport()->size());
+    arrange(place);
 }
 
 void ChartCanvas::setPanelTicks(std::size_t i)
