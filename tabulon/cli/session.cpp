@@ -146,6 +146,8 @@ SessionResult run(const Options& options)
 
     if (table) {
         writeNodeTable(state, nodes, options.formula ? NodeTable{table->table->abscissas, {}} : *table->table);
+        if (options.grid)
+            noteGridWritten(state, generateGrid(*options.grid));
         if (ys)
             for (int i = 0; i < n; ++i)
                 typeIntoCell(state, nodes, i + 1, 1, (*ys)[i]);

@@ -399,8 +399,8 @@ void TForm1::WriteResultFile()
 }
 
 // A memo with an empty text or an overflowed value (INF, NAN) shows no
-// polynomial: the state says so (PolynomialShown).
-bool TForm1::polynomialShown() const { return state.PolynomialShown && !Memo1->document()->isEmpty(); }
+// polynomial: the state says so.
+bool TForm1::polynomialShown() const { return state.PolynomialShown; }
 
 std::optional<long double> TForm1::shownEstimate() const
 {

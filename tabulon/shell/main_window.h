@@ -181,8 +181,8 @@ public:
     // place of the node table.
     void countErrorAcknowledged();
 
-    // What the plot window reads besides the state: whether the memo shows
-    // the polynomial of the current nodes (every reset empties it), and the
+    // What the plot window reads besides the state: whether the polynomial
+    // of the current nodes is shown (the core's PolynomialShown), and the
     // error estimate shown for that polynomial.
     bool polynomialShown() const;
     std::optional<long double> shownEstimate() const;

@@ -114,6 +114,7 @@ void NodeGridWindow::OkButtonClick()
     m_confirmed = true;
     accept();
     m_main.applyNodeTable(*generation.table);
+    noteGridWritten(m_main.state, generation);
 }
 
 }  // namespace tabulon::shell

@@ -37,7 +37,7 @@ PlotWindow::PlotWindow(TForm1& main)
         size = size.boundedTo(screen->availableSize() * 0.92);
     resize(size);
 
-    connect(&m_main, &TForm1::resultsChanged, this, [this] { mainChanged(); });
+    platform::connectGuarded(&m_main, &TForm1::resultsChanged, this, [this] { mainChanged(); });
     // Escape closes the window, as it closes the program's dialogs.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     for (QCheckBox* box : {compare, logError})
@@ -55,7 +55,7 @@ void PlotWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_stale)
-        rebuild(false);
+        platform::guarded(this, [this] { rebuild(false); });
 }
 
 // A Compute or a reset in the main window: the plot is built again once

@@ -1,6 +1,7 @@
 #include "windows.h"
 
 #include "solution_export.h"
+#include <qt/error_guard.h>
 
 namespace tabulon::shell {
 
@@ -9,7 +10,7 @@ Windows::Windows()
 {
     Form1.attachWindows(&Form5, &Form9, &Form13, &Form14, &Form11);
     new SolutionExport(Form1, Form14);  // owned by Form1
-    QObject::connect(&Form1, &TForm1::plotRequested, &Form1, [this] { plot().open(); });
+    platform::connectGuarded(&Form1, &TForm1::plotRequested, &Form1, [this] { plot().open(); });
 }
 
 // A new plot window builds its model from the main window when it is

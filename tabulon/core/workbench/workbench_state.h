@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tabulon {
 
@@ -53,6 +54,13 @@ struct WorkbenchState {
     // Whatever works on "the polynomial on the screen" (the value at a point)
     // asks this first: the coefficient arrays outlive the polynomial shown.
     bool PolynomialShown = false;
+
+    // The last grid generated into the node table: its interval and the
+    // abscissa texts it wrote.  While the table holds exactly these texts,
+    // the plot is about [GridFrom; GridTo] (Chebyshev nodes lie inside it).
+    long double GridFrom = 0;
+    long double GridTo = 0;
+    std::vector<std::string> GridAbscissas;
 
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
     // The points of the largest triangle whose cells the grid of [0] the

@@ -116,6 +116,14 @@ TEST_F(PlotCli, RefusalsAndFailures)
                         "tabulon-cli: стандартный вывод не записан / standard output could not be written: "
                         "No space left on device\n");
 
+    // Values a picture cannot hold: the usual output, then why there is no picture.
+    const std::string huge = (dir / "huge.png").string();
+    const CliRun undrawable = run({"--form", "lagrange", "--x", "1;2", "--y", "1e308;-1e308", "--plot", huge});
+    EXPECT_EQ(undrawable.status, 1);
+    EXPECT_NE(undrawable.out.find("Интерполяционный многочлен Лагранжа"), std::string::npos);
+    EXPECT_EQ(undrawable.err, "График не построен: узлы или значения слишком велики или слишком близки друг к другу, "
+                              "чтобы их нарисовать.\n");
+    EXPECT_FALSE(fs::exists(huge));
     // A Compute that stops on its checks writes no picture.
     const std::string png = (dir / "stopped.png").string();
     const CliRun stopped = run({"--form", "lagrange", "--function", "1", "--x", "0;1;2", "--plot", png});
