@@ -36,7 +36,7 @@ done
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$tmp/contents.txt"
 expected=(
   /usr/bin/Tabulon /usr/bin/Weightcalc /usr/bin/tabulon-cli /usr/bin/weightcalc-cli
-  /usr/lib/tabulon/tabulon-cli-pictures.so
+  /usr/libexec/tabulon/tabulon-cli-pictures.so
   /usr/share/tabulon/Формула1.bmp /usr/share/tabulon/Формула5.bmp /usr/share/tabulon/HTML/Программа.html
   /usr/share/weightcalc/Weighthelp.html /usr/share/weightcalc/otrezok2.bmp
   "/usr/share/applications/$tabulon.desktop" "/usr/share/applications/$weightcalc.desktop"
@@ -53,8 +53,8 @@ done
 for path in "${expected[@]}"; do
   grep -qxF -- "$path" "$tmp/contents.txt" || fail "the package lacks $path"
 done
-outside=$(grep -v '^/usr/\(bin\|share\|lib/tabulon\)/' "$tmp/contents.txt" | grep -vx '/\|/usr/\|/usr/lib/' || true)
-[ -z "$outside" ] || fail "files outside /usr/bin, /usr/lib/tabulon and /usr/share: $outside"
+outside=$(grep -v '^/usr/\(bin\|share\|libexec/tabulon\)/' "$tmp/contents.txt" | grep -vx '/\|/usr/\|/usr/libexec/' || true)
+[ -z "$outside" ] || fail "files outside /usr/bin, /usr/libexec/tabulon and /usr/share: $outside"
 in_bin=$(grep '^/usr/bin/.' "$tmp/contents.txt" | tr '\n' ' ')
 [ "$in_bin" = "/usr/bin/Tabulon /usr/bin/Weightcalc /usr/bin/tabulon-cli /usr/bin/weightcalc-cli " ] \
   || fail "/usr/bin holds: $in_bin"
