@@ -139,7 +139,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
             continue;
         }
         if (std::find(valued.begin(), valued.end(), arg) == valued.end())
-            return usageError("неизвестный параметр / unknown option: " + arg);
+            return usageError("неизвестный параметр / unknown option: " + numtext::quotedText(arg));
         if (i + 1 == args.size())
             return usageError("нет значения / missing value: " + arg);
         if (!given.emplace(arg, args[++i]).second)

@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include <numtext/numtext.h>
+
 #include <map>
 
 namespace weightcalc::cli {
@@ -59,7 +61,7 @@ Options parseOptions(const std::vector<std::string>& args)
         }
         const auto slot = slots.find(name);
         if (slot == slots.end())
-            throw UsageError("unknown argument " + name);
+            throw UsageError("unknown argument " + numtext::quotedText(name));
         if (i + 1 == args.size())
             throw UsageError("option " + name + " needs a value");
         if (slot->second->has_value())

@@ -189,6 +189,12 @@ TEST(TabulonCli, UsageErrorsAndHelp)
         EXPECT_NE(run.err, "");
     }
 
+    // An unknown option is named, but 100 KB of it is not copied to the terminal.
+    const CliRun longOption = runCli({"--" + std::string(100000, 'a')});
+    EXPECT_EQ(longOption.status, 2);
+    EXPECT_EQ(longOption.err, "tabulon-cli: неизвестный параметр / unknown option: --" + std::string(38, 'a') +
+                                  "…\nСправка / help: tabulon-cli --help\n");
+
     const CliRun help = runCli({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Вычислить"), std::string::npos);

@@ -94,6 +94,11 @@ TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
         EXPECT_EQ(run.err.rfind("weightcalc-cli: ", 0), 0u) << run.err;
         EXPECT_NE(run.err.find("usage: weightcalc-cli --a A --b B (--h H | --n N) --x X"), std::string::npos);
     }
+    // An unknown option is named, but 100 KB of it is not copied to the terminal.
+    const CliRun longOption = runCli({"--" + std::string(100000, 'a')});
+    EXPECT_EQ(longOption.status, 2);
+    EXPECT_EQ(longOption.err.rfind("weightcalc-cli: unknown argument --" + std::string(38, 'a') + "…\n", 0), 0u)
+        << longOption.err.substr(0, 200);
 }
 
 TEST(CliUsage, HelpInRussianAndEnglish)
