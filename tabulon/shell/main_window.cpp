@@ -512,10 +512,10 @@ void TForm1::applyComputeOutcome(const ComputeOutcome& outcome)
 {
     if (outcome.heading)
         setCaption(Label2, *outcome.heading);
-    if (outcome.label6)
-        setCaption(Label6, *outcome.label6);
-    if (outcome.label5)
-        setCaption(Label5, *outcome.label5);
+    if (outcome.diffToggleFirstLine)
+        setCaption(Label6, *outcome.diffToggleFirstLine);
+    if (outcome.diffToggleCaption)
+        setCaption(Label5, *outcome.diffToggleCaption);
     if (outcome.polynomialShown) {
         QStringList lines;
         for (const std::string& line : outcome.memoLines)
