@@ -66,10 +66,7 @@ void WorkbenchSession::applyComputeOutcome(const ComputeOutcome& outcome)
     switch (outcome.stop) {
     case ComputeOutcome::Stop::Finished:
     case ComputeOutcome::Stop::CountWindow: break;
-    case ComputeOutcome::Stop::Message:
-        notify();
-        m_windows.showMessage(outcome.message);
-        break;
+    case ComputeOutcome::Stop::Message: showMessage(outcome.message); break;
     case ComputeOutcome::Stop::DomainWindow:
         notify();
         m_windows.showDomainWindow();
@@ -103,8 +100,7 @@ void WorkbenchSession::Button6Click()
     screen.value.visible = false;
     const EstimateOutcome estimate = estimateError(m_state);
     if (!estimate.ok) {
-        notify();
-        m_windows.showMessage(estimate.message);
+        showMessage(estimate.message);
         return;
     }
     screen.value.text = estimate.caption;

@@ -14,6 +14,7 @@
 #include "core/nodes/text_grid.h"
 #include "core/workbench/messages.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ struct WorkbenchScreen {
     Caption heading{messages::kPolynomialHeading};  // Label2, the polynomial's heading
     bool memoShown = false;          // Memo1
     std::vector<std::string> memo;   // its lines; none when it is empty
+    // Counts every write into the memo: a text written again moves the memo
+    // back to its start, as any write does.
+    std::uint64_t memoWrites = 0;
 
     DifferenceTableScreen differenceTable;
     EstimateScreen estimate;

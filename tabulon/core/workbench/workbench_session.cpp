@@ -50,6 +50,12 @@ void WorkbenchSession::removeObserver(WorkbenchObserver& observer)
     std::erase(m_observers, &observer);
 }
 
+void WorkbenchSession::showMessage(const std::string& text)
+{
+    notify();
+    m_windows.showMessage(text);
+}
+
 void WorkbenchSession::notify()
 {
     const bool results = std::exchange(m_resultsChanged, false);
@@ -75,6 +81,7 @@ std::optional<long double> WorkbenchSession::shownEstimate() const
 void WorkbenchSession::emptyMemo()
 {
     m_screen.memo.clear();
+    ++m_screen.memoWrites;
     m_estimateShown = false;
     m_resultsChanged = true;
 }
@@ -82,6 +89,7 @@ void WorkbenchSession::emptyMemo()
 void WorkbenchSession::showMemo(const std::vector<std::string>& lines)
 {
     m_screen.memo = lines;
+    ++m_screen.memoWrites;
     m_estimateShown = false;
     m_resultsChanged = true;
 }
@@ -347,15 +355,20 @@ void WorkbenchSession::applyNodeTable(const NodeTable& table)
     writeNodeTable(m_state, m_screen.nodes, table);
 }
 
+bool WorkbenchSession::refused(const NodeTableReading& reading)
+{
+    if (reading.table)
+        return false;
+    showMessage(reading.message);
+    return true;
+}
+
 void WorkbenchSession::openNodeTableFile(const std::string& path)
 {
     const Command command(*this);
     const NodeTableReading reading = readNodeTableFile(path);
-    if (!reading.table) {
-        notify();
-        m_windows.showMessage(reading.message);
+    if (refused(reading))
         return;
-    }
     N9Click();
     applyNodeTable(*reading.table);
 }
@@ -364,11 +377,8 @@ void WorkbenchSession::pasteNodeTable(const std::string& text)
 {
     const Command command(*this);
     const NodeTableReading reading = readNodeTable(text);
-    if (!reading.table) {
-        notify();
-        m_windows.showMessage(reading.message);
+    if (refused(reading))
         return;
-    }
     applyNodeTable(*reading.table);
 }
 

@@ -23,6 +23,7 @@
 namespace tabulon {
 
 struct NodeTable;
+struct NodeTableReading;
 
 // What a command asks of the windows around the main window while it runs.
 // A call that opens a window returns when the window has closed; an answer
@@ -139,6 +140,10 @@ private:
     void applyComputeOutcome(const ComputeOutcome& outcome);
     void showExtendedTableToggle(bool shown);
     WorkbenchGrids grids();
+    // The observers are shown the screen, then the message box opens.
+    void showMessage(const std::string& text);
+    // The reading has no table: its message shown.
+    bool refused(const NodeTableReading& reading);
     void notify();
 
     WorkbenchWindows& m_windows;
