@@ -18,6 +18,14 @@ QFont sansFont(const QStringList& families, int pixelSize, bool bold)
     font.setStyleHint(QFont::SansSerif);
     return font;
 }
+
+// A caption's lines, "\r" between them in the workbench's texts.
+QString shownLines(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
 }  // namespace
 
 QFont formFont() { return sansFont({"DejaVu Sans"}, 11, false); }
@@ -28,22 +36,21 @@ QFont tableFont() { return sansFont({"Arial", "Liberation Sans", "DejaVu Sans"},
 
 void setCaption(QLabel* label, const QString& caption)
 {
-    QString text = caption;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    label->setText(shownLines(caption));
     label->adjustSize();
+}
+
+void showCaption(QLabel* label, const std::string& caption)
+{
+    const QString text = QString::fromStdString(caption);
+    if (label->text() != shownLines(text))
+        setCaption(label, text);
 }
 
 void setCaption(QLabel* label, const std::string& caption) { setCaption(label, QString::fromStdString(caption)); }
 
 void setCaption(QLabel* label, const char* caption) { setCaption(label, QString::fromUtf8(caption)); }
-
-void setVisibleAll(std::initializer_list<QWidget*> controls, bool visible)
-{
-    for (QWidget* w : controls)
-        w->setVisible(visible);
-}
 
 void makeTransparent(QLabel* picture)
 {
@@ -54,6 +61,11 @@ void makeTransparent(QLabel* picture)
     QPixmap transparent = pixmap;
     transparent.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
     picture->setPixmap(transparent);
+}
+
+QString formulaPicturePath(const QString& appDir, int k)
+{
+    return appDir + "Формула" + QString::number(k) + ".bmp";
 }
 
 void loadStartPicture(QLabel* picture, const QString& path)

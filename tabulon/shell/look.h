@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QString>
 
-#include <initializer_list>
 #include <string>
 
 class QLabel;
@@ -25,12 +24,15 @@ void setCaption(QLabel* label, const QString& caption);
 void setCaption(QLabel* label, const std::string& caption);
 void setCaption(QLabel* label, const char* caption);
 
-// Shows or hides each of the controls.
-void setVisibleAll(std::initializer_list<QWidget*> controls, bool visible);
+// The caption, set only when the label shows another text.
+void showCaption(QLabel* label, const std::string& caption);
 
 // A picture control drawn transparent: the colour of its bottom-left pixel
 // lets the window show through.
 void makeTransparent(QLabel* picture);
+
+// The bitmap file with the formula of test function k in the program's folder.
+QString formulaPicturePath(const QString& appDir, int k);
 
 // Loads a picture the window holds from the start; a missing file leaves
 // the control empty.

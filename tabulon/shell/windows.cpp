@@ -3,7 +3,9 @@
 namespace tabulon::shell {
 
 Windows::Windows()
-    : Form5(Form1), Form9(Form1), Form13(Form1), Form14(Form1.state, &Form1), Form11(Form1.AppDir, &Form1)
+    : Form5(Form1.workbench(), &Form1), Form9(Form1.workbench(), &Form1),
+      Form13(Form1.workbench(), Form1.AppDir, &Form1), Form14(Form1.workbench(), &Form1),
+      Form11(Form1.AppDir, &Form1)
 {
     Form1.attachWindows(&Form5, &Form9, &Form13, &Form14, &Form11);
     QObject::connect(&Form1, &TForm1::plotRequested, &Form1, [this] { plot().open(); });
@@ -14,7 +16,7 @@ Windows::Windows()
 PlotWindow& Windows::plot()
 {
     if (!m_plot)
-        m_plot = std::make_unique<PlotWindow>(Form1);
+        m_plot = std::make_unique<PlotWindow>(Form1.workbench(), &Form1);
     return *m_plot;
 }
 
