@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [SECONDS_PER_HARNESS] [HARNESS...]
 #
 # SECONDS_PER_HARNESS defaults to 60; the harnesses are numtext, fractions,
-# wrapping and tabulon_cli (all by default).  The inputs found so far are
+# wrapping, formula and tabulon_cli (all by default).  The inputs found so far are
 # kept in build/fuzz/corpus/HARNESS/ and the next run goes on from them; the
 # seeds in fuzz/corpus/HARNESS/ are read too.  A failing input is saved as
 # build/fuzz/artifacts/HARNESS-crash-* (rerun it: build/fuzz/bin/HARNESS_fuzzer
@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 harnesses=("$@")
-((${#harnesses[@]})) || harnesses=(numtext fractions wrapping tabulon_cli)
+((${#harnesses[@]})) || harnesses=(numtext fractions wrapping formula tabulon_cli)
 
 scripts/setup.sh fuzz
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -8,6 +8,5 @@ cd "$(dirname "$0")/../.."
 runs=${1:-15}
 bin=${2:-build/default}/bin
 cmake --build "$(dirname "$bin")" --target startup_first_window startup_empty_window startup_text_window Tabulon Weightcalc >/dev/null
-export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+exec scripts/on-xvfb \
   "$bin/startup_first_window" "$runs" "$bin/startup_empty_window" "$bin/startup_text_window" "$bin/Tabulon" "$bin/Weightcalc"

@@ -58,6 +58,9 @@ void BM_LagrangeN50Table(benchmark::State& bench)
     form<buildLagrange>(bench, state, nodes);
 }
 
+// The whole command around BM_LagrangeN50Decimal.
+void BM_ComputeLagrange50(benchmark::State& bench) { bench::computeCommandBench(bench, runge(50)); }
+
 // One determinant of the nine of an 8-node power form.
 void BM_GenerateN8(benchmark::State& bench)
 {
@@ -114,5 +117,6 @@ BENCHMARK(BM_PowersN8Fractions)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GenerateN8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LagrangeN50Decimal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LagrangeN50Table)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeLagrange50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PerenosLagrangeN50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Perenos1PowersN8)->Unit(benchmark::kMicrosecond);

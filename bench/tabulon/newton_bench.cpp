@@ -12,7 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,10 @@ void newtonForm(benchmark::State& bench, WorkbenchState state)
 // N = 50 on a uniform grid: fractions tried for every coefficient, 1325 table texts.
 void BM_NewtonUniform50(benchmark::State& bench) { newtonForm(bench, runge(50)); }
 BENCHMARK(BM_NewtonUniform50)->Unit(benchmark::kMicrosecond);
+
+// The whole command around BM_NewtonUniform50.
+void BM_ComputeNewton50(benchmark::State& bench) { bench::computeCommandBench(bench, runge(50)); }
+BENCHMARK(BM_ComputeNewton50)->Unit(benchmark::kMicrosecond);
 
 // N = 50 typed in the table task on a non-uniform grid: divided differences.
 void BM_NewtonTableNonUniform50(benchmark::State& bench)
@@ -84,6 +90,37 @@ void BM_DifferenceTexts50(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_DifferenceTexts50)->Unit(benchmark::kMicrosecond);
+
+// The floor of BM_NewtonUniform50: its 1 375 correctly rounded 15-digit
+// conversions alone (std::to_chars into a fixed buffer), those of the 1 325
+// entries of the difference table and of the 50 abscissas the node table
+// shows again, nothing shaped or stored.
+void BM_NewtonConversionFloor50(benchmark::State& bench)
+{
+    WorkbenchState state = runge(50);
+    MemoryGrid nodes(51, 2);
+    MemoryGrid differences(10, 10);
+    MemoryGrid extended(10, 10);
+    WorkbenchGrids grids{nodes, differences, extended};
+    ComputeOutcome outcome;
+    buildNewton(state, grids, outcome);
+    std::vector<double> values;
+    for (int m = 0; m <= 50; ++m)
+        for (int i = 0; i < (m < 2 ? 50 : 51 - m); ++i)
+            values.push_back(state.DiffTable[i][m]);
+    for (int i = 0; i < 50; ++i)
+        values.push_back(state.DiffTable[i][0]);
+    bench.counters["conversions"] = static_cast<double>(values.size());
+    char text[32];
+    for (auto _ : bench) {
+        std::size_t bytes = 0;
+        for (const double value : values)
+            bytes += static_cast<std::size_t>(
+                std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr - text);
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_NewtonConversionFloor50)->Unit(benchmark::kMicrosecond);
 
 // N = 14: the whole Newton branch, which includes the extended table.
 void BM_NewtonWithExtendedTable14(benchmark::State& bench) { newtonForm(bench, runge(14)); }

@@ -35,6 +35,10 @@ has_line version.txt "weightcalc-cli $version"
 "$prefix/bin/tabulon-cli" --form lagrange --x "1;2;3" --y "1;4;9" --at 2.5 >tabulon.txt
 has_line tabulon.txt "(1/2)(x-3)(x-2)-4(x-3)(x-1)+(9/2)(x-2)(x-1)"
 has_line tabulon.txt "L2(2,5) = 6,25"
+# --plot paints through the picture module, found from the installed program.
+"$prefix/bin/tabulon-cli" --form lagrange --x "1;2;3" --y "1;4;9" --plot plot.png >/dev/null 2>plot.txt ||
+  fail "tabulon-cli --plot ended with status $?: $(cat plot.txt)"
+[ "$(head -c 4 plot.png | tail -c 3)" = PNG ] || fail "tabulon-cli --plot wrote no PNG picture"
 "$prefix/bin/weightcalc-cli" --a 0 --b 1 --n 4 --x 0,3 --values "0;0,0625;0,25;0,5625;1" >weightcalc.txt
 printf '0\t1\t2\t3\t4\n-0,0336\t0,8064\t0,3024\t-0,0896\t0,0144\nL4(0,3)=0,09\n' >expected.txt
 cmp -s weightcalc.txt expected.txt || fail "weightcalc-cli printed: $(cat weightcalc.txt)"

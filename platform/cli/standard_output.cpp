@@ -21,22 +21,27 @@ CheckedOutput::CheckedOutput(std::string_view program) : m_program(program)
     std::setvbuf(stdout, buffer, _IOFBF, kBufferSize);
 }
 
-int CheckedOutput::finish(int status)
+void CheckedOutput::flush()
 {
     // std::cout writes through to the C stream (they are synchronised), so a
     // failed write shows as the C stream's error flag or the stream's bad
-    // state; with the whole output in the buffer it fails at this flush,
-    // which comes first so that its reason is kept.
+    // state; with the whole output in the buffer it fails at a flush, which
+    // comes first so that its reason is kept.
     errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int error = errno;
+    if (std::fflush(stdout) != 0 && m_firstError == 0)
+        m_firstError = errno;
     std::cout.flush();
-    if (flushed && std::cout.good() && !std::ferror(stdout))
+}
+
+int CheckedOutput::finish(int status)
+{
+    flush();
+    if (std::cout.good() && !std::ferror(stdout))
         return status;
     std::string message = m_program + ": стандартный вывод не записан / standard output could not be written";
-    if (!flushed && error != 0) {
+    if (m_firstError != 0) {
         message += ": ";
-        message += std::strerror(error);
+        message += std::strerror(m_firstError);
     }
     std::cerr << message << '\n' << std::flush;
     return kOutputFailureStatus;

@@ -22,13 +22,20 @@ public:
     // reason is known.
     explicit CheckedOutput(std::string_view program);
 
+    // Writes out what was printed so far, for a run that goes on with slow
+    // work after its texts.  A failure is kept, with its reason, for finish().
+    void flush();
+
     // Flushes std::cout and the C stream under it.  When anything printed
-    // could not be written, says so on standard error, prefixed with the
-    // program's name, and returns kOutputFailureStatus; otherwise `status`.
+    // could not be written, here or at an earlier flush(), says so on
+    // standard error, prefixed with the program's name and followed by the
+    // reason of the first failure, and returns kOutputFailureStatus;
+    // otherwise `status`.
     int finish(int status);
 
 private:
     std::string m_program;
+    int m_firstError = 0;  // errno of the first failed flush; 0 while none failed or none was told
 };
 
 }  // namespace platform::cli

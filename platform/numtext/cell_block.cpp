@@ -1,5 +1,10 @@
 #include "cell_block.h"
 
+#include "cell_block_texts.h"
+#include "numtext.h"
+
+#include <text/fill.h>
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -315,6 +320,27 @@ BlockReading readCellBlock(std::string_view text, const NumberTest& isNumber)
     }
     reading.block.headerCells = headerCells;
     return reading;
+}
+
+BlockReading readPastedBlock(std::string_view text, const NumberTest& isNumber)
+{
+    if (text.size() > kLargestBlock) {
+        BlockReading refused;
+        refused.problem = BlockProblem{BlockProblem::Kind::TooLarge, 0, {}};
+        return refused;
+    }
+    return readCellBlock(text, isNumber);
+}
+
+std::string blockProblemMessage(const BlockProblem& problem)
+{
+    const std::string line = std::to_string(problem.line);
+    switch (problem.kind) {
+    case BlockProblem::Kind::EmptyCell: return platform::fill(blocktexts::kEmptyCell, {line});
+    case BlockProblem::Kind::TooLarge: return blocktexts::kPasteTooLarge;
+    case BlockProblem::Kind::NotANumber: break;
+    }
+    return platform::fill(blocktexts::kNotANumber, {line, quotedText(problem.text)});
 }
 
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows)

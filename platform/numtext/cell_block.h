@@ -38,11 +38,18 @@ struct CellBlock {
 };
 
 struct BlockProblem {
-    enum class Kind { NotANumber, EmptyCell };
+    enum class Kind { NotANumber, EmptyCell, TooLarge };
     Kind kind = Kind::NotANumber;
     int line = 0;      // 1-based line of the text
     std::string text;  // the cell's text (NotANumber)
 };
+
+// The message for the user, the cell's text quoted short (quotedText).
+std::string blockProblemMessage(const BlockProblem& problem);
+
+// The most bytes of text read as a block, pasted or from a file: far more
+// than any table of nodes or values takes, and read in a blink.
+inline constexpr std::size_t kLargestBlock = 1024 * 1024;
 
 struct BlockReading {
     CellBlock block;
@@ -57,6 +64,10 @@ struct BlockReading {
 // empty cells at the ends of lines are dropped; an empty cell inside a line
 // is a problem.  Cell texts are kept as written (a decimal point stays).
 BlockReading readCellBlock(std::string_view text, const NumberTest& isNumber);
+
+// A pasted text as readCellBlock reads it; a text of more than
+// kLargestBlock bytes is refused whole (TooLarge), as a file is.
+BlockReading readPastedBlock(std::string_view text, const NumberTest& isNumber);
 
 // Rows joined by line ends ("\n"), cells by tabs: what a spreadsheet takes.
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace numtext {
 
@@ -69,7 +70,82 @@ ScientificText scientificText(long double value)
     return out;
 }
 
-std::string generalText(long double value)
+namespace {
+
+// The correctly rounded 15 significant digits of a finite value other than
+// zero: d,dddd × 10^exponent.
+struct Decimal {
+    bool negative;
+    char digits[kSignificantDigits];
+    std::size_t count;  // without trailing zeros; at least 1
+    int exponent;
+};
+
+Decimal decimalOf(long double value)
+{
+    // d.dddddddddddddde±x, rounded correctly to 15 significant digits.
+    const ScientificText scientific = scientificText(value);
+    const char* p = scientific.text;
+    const char* const end = p + scientific.size;
+    Decimal d{};
+    d.negative = *p == '-';
+    if (d.negative)
+        ++p;
+    d.digits[0] = p[0];
+    std::memcpy(d.digits + 1, p + 2, kSignificantDigits - 1);
+    p += kSignificantDigits + 2;  // past the digits, the point and the 'e'
+    const bool negativeExponent = *p++ == '-';
+    for (; p < end; ++p)
+        d.exponent = d.exponent * 10 + (*p - '0');
+    if (negativeExponent)
+        d.exponent = -d.exponent;
+    d.count = kSignificantDigits;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return d;
+}
+
+constexpr std::size_t kAllDecimals = std::numeric_limits<std::size_t>::max();
+
+// Writes the general number text of d at o, with at most `decimals` digits
+// after the comma of a plain text (cut, not rounded); an exponent form ends
+// with what writeExponent(o, exponent) writes.  Returns the end.  At most a
+// sign, "0," and four zeros before 15 digits, or a sign, 15 digits, a comma
+// and the exponent's own text.
+template <typename ExponentWriter>
+char* writeGeneral(const Decimal& d, char* o, std::size_t decimals, ExponentWriter writeExponent)
+{
+    if (d.negative)
+        *o++ = '-';
+    if (d.exponent < -4 || d.exponent >= kSignificantDigits) {
+        *o++ = d.digits[0];
+        if (d.count > 1) {
+            *o++ = ',';
+            o = std::copy_n(d.digits + 1, d.count - 1, o);
+        }
+        return writeExponent(o, d.exponent);
+    }
+    if (d.exponent < 0) {
+        const auto zeros = static_cast<std::size_t>(-d.exponent - 1);
+        *o++ = '0';
+        *o++ = ',';
+        o = std::fill_n(o, std::min(zeros, decimals), '0');
+        if (zeros < decimals)
+            o = std::copy_n(d.digits, std::min(d.count, decimals - zeros), o);
+        return o;
+    }
+    const auto intDigits = static_cast<std::size_t>(d.exponent) + 1;
+    if (d.count <= intDigits) {
+        o = std::copy_n(d.digits, d.count, o);
+        return std::fill_n(o, intDigits - d.count, '0');
+    }
+    o = std::copy_n(d.digits, intDigits, o);
+    *o++ = ',';
+    return std::copy_n(d.digits + intDigits, std::min(d.count - intDigits, decimals), o);
+}
+
+// The text of a value without digits: zero and the non-finite values.
+std::optional<std::string_view> specialText(long double value)
 {
     if (std::isnan(value))
         return "NAN";
@@ -77,61 +153,47 @@ std::string generalText(long double value)
         return value < 0 ? "-INF" : "INF";
     if (value == 0)
         return "0";
+    return std::nullopt;
+}
 
-    // d.dddddddddddddde±x, rounded correctly to 15 significant digits.
-    const ScientificText scientific = scientificText(value);
-    const char* p = scientific.text;
-    const char* const end = p + scientific.size;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    char digits[kSignificantDigits];
-    digits[0] = p[0];
-    std::memcpy(digits + 1, p + 2, kSignificantDigits - 1);
-    p += kSignificantDigits + 2;  // past the digits, the point and the 'e'
-    const bool negativeExponent = *p++ == '-';
-    int exponent = 0;
-    for (; p < end; ++p)
-        exponent = exponent * 10 + (*p - '0');
-    if (negativeExponent)
-        exponent = -exponent;
-    std::size_t digitCount = kSignificantDigits;
-    while (digitCount > 1 && digits[digitCount - 1] == '0')
-        --digitCount;
+}  // namespace
 
-    // At most a sign, "0," and four zeros before 15 digits, or a sign, 15
-    // digits, a comma, "E" and a five-character exponent.
+std::string generalText(long double value)
+{
+    if (const auto special = specialText(value))
+        return std::string(*special);
     char out[32];
-    char* o = out;
-    if (negative)
-        *o++ = '-';
-    if (exponent >= -4 && exponent < kSignificantDigits) {
-        if (exponent < 0) {
-            *o++ = '0';
-            *o++ = ',';
-            o = std::fill_n(o, -exponent - 1, '0');
-            o = std::copy_n(digits, digitCount, o);
-        } else {
-            const auto intDigits = static_cast<std::size_t>(exponent) + 1;
-            if (digitCount <= intDigits) {
-                o = std::copy_n(digits, digitCount, o);
-                o = std::fill_n(o, intDigits - digitCount, '0');
-            } else {
-                o = std::copy_n(digits, intDigits, o);
-                *o++ = ',';
-                o = std::copy_n(digits + intDigits, digitCount - intDigits, o);
-            }
-        }
-    } else {
-        *o++ = digits[0];
-        if (digitCount > 1) {
-            *o++ = ',';
-            o = std::copy_n(digits + 1, digitCount - 1, o);
-        }
+    char* const end = writeGeneral(decimalOf(value), out, kAllDecimals, [&out](char* o, int exponent) {
         *o++ = 'E';
-        o = std::to_chars(o, out + sizeof out, exponent).ptr;
+        return std::to_chars(o, out + sizeof out, exponent).ptr;
+    });
+    return std::string(out, end);
+}
+
+NumberText tableText(long double value, std::size_t decimals)
+{
+    NumberText result;
+    char* const last = result.text + sizeof result.text;
+    if (const auto special = specialText(value)) {
+        result.size = special->copy(result.text, sizeof result.text);
+        result.characters = result.size;
+        return result;
     }
-    return std::string(out, o);
+    bool dotted = false;
+    char* const end = writeGeneral(decimalOf(value), result.text, decimals, [last, &dotted](char* o, int exponent) {
+        // "·(10^e)", or "·(10^(-e))" for a negative exponent.
+        const std::string_view open = exponent < 0 ? "\u00B7(10^(" : "\u00B7(10^";
+        o = std::copy(open.begin(), open.end(), o);
+        o = std::to_chars(o, last, exponent).ptr;
+        *o++ = ')';
+        if (exponent < 0)
+            *o++ = ')';
+        dotted = true;
+        return o;
+    });
+    result.size = static_cast<std::size_t>(end - result.text);
+    result.characters = result.size - (dotted ? kMiddleDot.size() - 1 : 0);
+    return result;
 }
 
 std::string coefficientExponentForm(std::string_view text)
@@ -161,14 +223,27 @@ std::string firstDotToComma(std::string_view text)
     return out;
 }
 
+std::string quotedText(std::string_view text)
+{
+    // Cut before the first byte of character kQuotedChars + 1.
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (chars++ == kQuotedChars)
+            return std::string(text.substr(0, i)) + "…";
+    }
+    return std::string(text);
+}
+
 std::string floatErrorMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return "'" + quotedText(text) + "' is not a valid floating point value";
 }
 
 std::string intErrorMessage(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return "'" + quotedText(text) + "' is not a valid integer value";
 }
 
 long double readExtended(std::string_view text)

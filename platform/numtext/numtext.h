@@ -41,6 +41,21 @@ struct ScientificText {
 };
 ScientificText scientificText(long double value);
 
+// A number text in a fixed buffer, made without allocating.
+struct NumberText {
+    char text[40];
+    std::size_t size = 0;        // bytes
+    std::size_t characters = 0;  // characters: the middle dot counts once
+    std::string_view view() const { return {text, size}; }
+};
+
+// The general number text as the tables show it: an exponent in the
+// coefficient exponent form ("1,5·(10^(-7))"), and a plain text cut (not
+// rounded) after `decimals` digits after its comma.  The same text as
+// coefficientExponentForm or cutAfterComma of generalText, written once
+// from the correctly rounded digits.
+NumberText tableText(long double value, std::size_t decimals);
+
 // "1,5E-7" -> "1,5·(10^(-7))", "2E20" -> "2·(10^20)"; a text without "E"
 // is returned unchanged.
 std::string coefficientExponentForm(std::string_view text);
@@ -68,9 +83,16 @@ long double readExtended(std::string_view text);
 std::int32_t readInt(std::string_view text);
 
 // The two conversion-error messages, for callers that report a failed
-// conversion themselves.
+// conversion themselves.  The text is quoted as quotedText() gives it.
 std::string floatErrorMessage(std::string_view text);
 std::string intErrorMessage(std::string_view text);
+
+// A text the user typed or pasted, as a message quotes it: whole up to
+// kQuotedChars characters, otherwise its first kQuotedChars characters
+// and "…".  A pasted megabyte then still makes a message that fits on the
+// screen and is made at once.
+inline constexpr std::size_t kQuotedChars = 40;
+std::string quotedText(std::string_view text);
 
 // Number of characters (code points) of a UTF-8 text.
 std::size_t charCount(std::string_view utf8);

@@ -2,45 +2,32 @@
 
 #include "texts.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <files/write_file.h>
+#include <text/fill.h>
 
 namespace platform::plot {
 
-std::string fill(std::string_view pattern, std::string_view first, std::string_view second)
-{
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            text += pattern[i + 1] == '1' ? first : second;
-            ++i;
-        } else {
-            text += pattern[i];
-        }
-    }
-    return text;
-}
-
 namespace {
 
-std::string reasonOf(int error)
+using files::FileReason;
+
+std::string reasonOf(const files::FileFailure& failure)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM: return texts::kReasonAccess;
-    case ENOENT:
-    case ENOTDIR: return texts::kReasonNoFolder;
-    case EISDIR: return texts::kReasonIsFolder;
-    case ENOSPC:
-    case EDQUOT: return texts::kReasonNoSpace;
-    case EROFS: return texts::kReasonReadOnly;
-    case ENAMETOOLONG: return texts::kReasonNameTooLong;
-    case ENXIO:
-    case ENODEV: return texts::kReasonNotRegular;
-    default: return fill(texts::kReasonOther, std::to_string(error));
+    switch (failure.reason) {
+    case FileReason::EmptyName: return texts::kReasonEmptyName;
+    case FileReason::Access: return texts::kReasonAccess;
+    case FileReason::Missing: return texts::kReasonNoFolder;
+    case FileReason::IsFolder: return texts::kReasonIsFolder;
+    case FileReason::NotRegular: return texts::kReasonNotRegular;
+    case FileReason::NoSpace: return texts::kReasonNoSpace;
+    case FileReason::ReadOnly: return texts::kReasonReadOnly;
+    case FileReason::NameTooLong: return texts::kReasonNameTooLong;
+    case FileReason::LinkLoop: return texts::kReasonLinkLoop;
+    case FileReason::TooManyOpen:
+    case FileReason::TooLarge:
+    case FileReason::Other: break;
     }
+    return fill(texts::kReasonOther, {std::to_string(failure.error)});
 }
 
 }  // namespace
@@ -60,40 +47,15 @@ std::optional<PictureType> pictureTypeOf(std::string_view path)
     return std::nullopt;
 }
 
-std::string fileErrorMessage(const std::string& path, int error) { return fill(texts::kFileNotSaved, path, reasonOf(error)); }
+std::string fileErrorMessage(const std::string& path, const files::FileFailure& failure)
+{
+    return fill(texts::kFileNotSaved, {path, reasonOf(failure)});
+}
 
 std::optional<std::string> writeWholeFile(const std::string& path, std::string_view bytes)
 {
-    if (path.empty())
-        return fill(texts::kFileNotSaved, path, texts::kReasonEmptyName);
-    struct stat info {};
-    const bool existed = ::stat(path.c_str(), &info) == 0;
-    if (existed && S_ISDIR(info.st_mode))
-        return fill(texts::kFileNotSaved, path, texts::kReasonIsFolder);
-    if (existed && !S_ISREG(info.st_mode))
-        return fill(texts::kFileNotSaved, path, texts::kReasonNotRegular);
-
-    // O_NONBLOCK: should a pipe appear after the check, opening it fails
-    // instead of waiting for a reader.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return fileErrorMessage(path, errno);
-    int error = 0;
-    for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno != EINTR)
-            error = errno;
-        else if (n > 0)
-            done += static_cast<std::size_t>(n);
-    }
-    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(path.c_str());
-        return fileErrorMessage(path, error);
-    }
+    if (const auto failure = files::replaceFile(path, bytes))
+        return fileErrorMessage(path, *failure);
     return std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 // Writing a whole file at once, with the reason of a failure in words.
 #pragma once
 
+#include <files/file_failure.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,18 +16,12 @@ enum class PictureType { Png, Svg };
 std::optional<PictureType> pictureTypeOf(std::string_view path);
 
 // Writes `bytes` as the whole content of the file `path` (created or
-// replaced).  Returns nothing on success, else the message for the user
-// (texts::kFileNotSaved with the name and the reason).  A path that names
-// something other than a regular file (a folder, a pipe, a device) is
-// refused before it is opened, so saving can never hang on a pipe.  A file
-// left incomplete by a failed write is removed.
+// replaced, as files::replaceFile does: an old file survives a failure
+// whole).  Returns nothing on success, else the message for the user
+// (texts::kFileNotSaved with the name and the reason).
 std::optional<std::string> writeWholeFile(const std::string& path, std::string_view bytes);
 
-// The message for a file that could not be written, from the system's
-// error number (errno).
-std::string fileErrorMessage(const std::string& path, int error);
-
-// `pattern` with "%1" (and "%2") replaced.
-std::string fill(std::string_view pattern, std::string_view first, std::string_view second = {});
+// The message for a file that could not be written.
+std::string fileErrorMessage(const std::string& path, const files::FileFailure& failure);
 
 }  // namespace platform::plot

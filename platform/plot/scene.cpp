@@ -11,6 +11,19 @@
 
 namespace platform::plot {
 
+Scene hintScene(std::string hint, std::string xTitle, std::string yTitle)
+{
+    Scene scene;
+    scene.hint = std::move(hint);
+    scene.x = {0, 1};
+    Panel panel;
+    panel.xTitle = std::move(xTitle);
+    panel.yTitle = std::move(yTitle);
+    panel.yDefault = panel.yAll = {0, 1};
+    scene.panels.push_back(std::move(panel));
+    return scene;
+}
+
 View startView(const Scene& scene, bool all)
 {
     View view{scene.x, {}};
@@ -19,24 +32,23 @@ View startView(const Scene& scene, bool all)
     return view;
 }
 
+bool drawableRange(double from, double to)
+{
+    const double scale = std::max(std::fabs(from), std::fabs(to));
+    return std::isfinite(from) && std::isfinite(to) && to - from > scale * 1e-12 && to - from > 1e-200 &&
+           scale < 1e200;
+}
+
 namespace {
 
 double forward(double v, bool log) { return log ? std::log10(v) : v; }
 double backward(double v, bool log) { return log ? std::pow(10.0, v) : v; }
 
-// The numbers of a range must stay apart by more than rounding and inside
-// the doubles, or the axis cannot be drawn.
-bool usable(double a, double b)
-{
-    const double scale = std::max(std::fabs(a), std::fabs(b));
-    return std::isfinite(a) && std::isfinite(b) && b - a > scale * 1e-12 && b - a > 1e-200 && scale < 1e200;
-}
-
 Range checked(Range old, double a, double b, bool log)
 {
     const double from = backward(a, log);
     const double to = backward(b, log);
-    if (!usable(a, b) || !usable(from, to) || (log && from <= 0))
+    if (!drawableRange(a, b) || !drawableRange(from, to) || (log && from <= 0))
         return old;
     return {from, to};
 }
@@ -214,17 +226,19 @@ Polyline simplified(const Polyline& line, double xScale, double yScale, bool log
         const double dx = p[b].x - p[a].x;
         const double dy = p[b].y - p[a].y;
         const double length = std::hypot(dx, dy);
+        // Distances from the line times its length (no division per point);
+        // from the point a when a and b coincide.
         double farthest = -1;
         std::size_t at = a;
         for (std::size_t i = a + 1; i < b; ++i) {
-            const double d = length > 0 ? std::fabs(dy * (p[i].x - p[a].x) - dx * (p[i].y - p[a].y)) / length
+            const double d = length > 0 ? std::fabs(dy * (p[i].x - p[a].x) - dx * (p[i].y - p[a].y))
                                         : std::hypot(p[i].x - p[a].x, p[i].y - p[a].y);
             if (!(d <= farthest)) {  // NaN counts as far: such a point stays
                 farthest = d;
                 at = i;
             }
         }
-        if (!(farthest <= tolerance)) {
+        if (!(farthest <= tolerance * (length > 0 ? length : 1))) {
             keep[at] = 1;
             todo.push_back({a, at});
             todo.push_back({at, b});

@@ -83,9 +83,16 @@ struct Panel {
 struct Scene {
     // When not empty nothing is drawn but empty axes and this one line.
     std::string hint;
+    // The hint says why the plot cannot be drawn: a picture of this scene
+    // is refused with the hint as the reason.
+    bool failed = false;
     Range x;  // the x range of every view's start
     std::vector<Panel> panels;
 };
+
+// What a plot shows before there is anything to draw: one panel with the
+// axes' titles and empty [0; 1] ranges, and the hint saying what to do.
+Scene hintScene(std::string hint, std::string xTitle, std::string yTitle);
 
 // The ranges on screen: the shared x range and one y range per panel.
 struct View {
@@ -93,6 +100,11 @@ struct View {
     std::vector<Range> y;
     bool operator==(const View&) const = default;
 };
+
+// Whether an axis can show [from; to]: both ends finite and inside the
+// doubles' comfortable range, and far enough apart for rounding to tell
+// its ticks apart.
+bool drawableRange(double from, double to);
 
 // The view a scene opens with: its x range and each panel's default (or,
 // with `all`, its show-everything) y range.

@@ -34,6 +34,7 @@ inline constexpr const char* kReasonNoSpace = "на диске нет места
 inline constexpr const char* kReasonReadOnly = "диск доступен только для чтения";
 inline constexpr const char* kReasonNameTooLong = "слишком длинное имя";
 inline constexpr const char* kReasonEmptyName = "имя файла не задано";
+inline constexpr const char* kReasonLinkLoop = "это зацикленная ссылка";
 inline constexpr const char* kReasonOther = "ошибка ввода-вывода (код %1)";  // %1: the system's error number
 
 }  // namespace platform::plot::texts

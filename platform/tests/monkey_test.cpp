@@ -1,8 +1,11 @@
 // The monkey itself, on a small program of its own: it must reach every
 // kind of control, keep files in its scratch folder, restart a program that
-// exits, and report the faults it is there to find.
+// exits, and report the faults it is there to find; its settings refuse
+// what they cannot read, and its log of actions is printed whole from any
+// thread.
 #include "qt/string_grid.h"
 #include "qt/testing/monkey.h"
+#include "qt/testing/monkey/crash_report.h"
 
 #include <QDialog>
 #include <QDir>
@@ -19,12 +22,22 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 using platform::testing::Monkey;
 using platform::testing::MonkeyReport;
 using platform::testing::MonkeySettings;
+using platform::testing::monkey::ActionLog;
 
 namespace {
 
@@ -120,6 +133,59 @@ MonkeyReport runOnToy(MonkeySettings settings, Reached& reached, std::function<v
     return monkey.run();
 }
 
+// Sets environment variables for a scope and puts back what was there.
+class ScopedEnvironment {
+public:
+    ~ScopedEnvironment()
+    {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+    void set(const char* name, const char* value)
+    {
+        const char* old = std::getenv(name);
+        m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+// What ActionLog::print writes (on standard error) while `body` runs.
+template <typename Body>
+std::string printedBy(Body body)
+{
+    std::fflush(stderr);
+    char path[] = "/tmp/monkey-log-XXXXXX";
+    const int file = mkstemp(path);
+    const int saved = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    body();
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    close(file);
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::remove(path);
+    return text.str();
+}
+
+// Line n of a log: its number, then a run of one letter whose length and
+// letter change with n, so that a line mixed from two is seen.
+std::string logLine(long n)
+{
+    return "#" + std::to_string(n) + " " + std::string(std::size_t(100 + n % 120), char('a' + n % 26)) + "\n";
+}
+
 bool anyContains(const QStringList& texts, const std::function<bool(QChar)>& test)
 {
     for (const QString& t : texts)
@@ -207,4 +273,153 @@ TEST(Monkey, WatchdogSeesAHandlerThatNeverReturns)
     EXPECT_TRUE(hangSeen);
     EXPECT_GT(reached.buttonClicks, 0);
     EXPECT_TRUE(report.faults.isEmpty()) << report.summary().toStdString();
+}
+
+TEST(Monkey, PutsBackTheSignalHandlersItReplaced)
+{
+    // The hang report's SIGUSR2 handler stayed installed after a run: a
+    // later SIGUSR2 made the process print a "stuck main thread" and abort.
+    struct sigaction own = {};
+    own.sa_handler = [](int) {};
+    struct sigaction before[2] = {};
+    const int replaced[] = {SIGUSR2, SIGABRT};
+    for (int i = 0; i < 2; ++i)
+        sigaction(replaced[i], &own, &before[i]);
+
+    MonkeySettings settings;
+    settings.seed = 9;
+    settings.actions = 50;
+    Reached reached;
+    (void)runOnToy(settings, reached);
+
+    for (int i = 0; i < 2; ++i) {
+        struct sigaction now = {};
+        sigaction(replaced[i], &before[i], &now);
+        EXPECT_EQ(now.sa_handler, own.sa_handler) << "signal " << replaced[i];
+    }
+}
+
+TEST(Monkey, SettingsFromTheEnvironmentAreWholeNumbersOrRefused)
+{
+    struct Accepted {
+        const char* actions;
+        const char* seed;
+        const char* hangSeconds;
+        const char* verbose;
+        long actionsRead;
+        std::uint64_t seedRead;
+        int hangSecondsRead;
+        bool verboseRead;
+    };
+    // Unset or empty variables leave the defaults.
+    const Accepted accepted[] = {
+        {"250", "18446744073709551615", "3", "1", 250, 18446744073709551615ULL, 3, true},
+        {"", nullptr, nullptr, "0", 3000, 11, 10, false},
+    };
+    for (const Accepted& a : accepted) {
+        SCOPED_TRACE(a.actions);
+        ScopedEnvironment env;
+        env.set("MONKEY_ACTIONS", a.actions);
+        env.set("MONKEY_SEED", a.seed);
+        env.set("MONKEY_HANG_SECONDS", a.hangSeconds);
+        env.set("MONKEY_VERBOSE", a.verbose);
+        const MonkeySettings s = MonkeySettings::fromEnvironment(11, 3000, 10);
+        EXPECT_EQ(s.actions, a.actionsRead);
+        EXPECT_EQ(s.seed, a.seedRead);
+        EXPECT_EQ(s.hangSeconds, a.hangSecondsRead);
+        EXPECT_EQ(s.verbose, a.verboseRead);
+    }
+    // A value that is not what the variable takes must fail the run, not
+    // run something else: "abc" actions read as 0 would run none, and pass.
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"MONKEY_ACTIONS", "abc", "MONKEY_ACTIONS=abc: the number of actions must be a whole number above 0"},
+        {"MONKEY_ACTIONS", "100k", "MONKEY_ACTIONS=100k:"},
+        {"MONKEY_ACTIONS", "0", "MONKEY_ACTIONS=0:"},
+        {"MONKEY_ACTIONS", "-5", "MONKEY_ACTIONS=-5:"},
+        {"MONKEY_ACTIONS", "99999999999999999999", "MONKEY_ACTIONS=99999999999999999999:"},
+        {"MONKEY_SEED", "7x", "MONKEY_SEED=7x: the seed must be a whole number or \"random\""},
+        {"MONKEY_SEED", "-1", "MONKEY_SEED=-1:"},
+        {"MONKEY_HANG_SECONDS", "0", "MONKEY_HANG_SECONDS=0:"},
+        {"MONKEY_VERBOSE", "yes", "MONKEY_VERBOSE=yes: it must be 0 or 1"},
+        {"MONKEY_ACTION", "100000", "MONKEY_ACTION is no setting of the monkey"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "=" + c.value);
+        ScopedEnvironment env;
+        env.set(c.name, c.value);
+        try {
+            (void)MonkeySettings::fromEnvironment(11, 3000, 10);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with(c.message)) << e.what();
+        }
+    }
+}
+
+TEST(MonkeyActionLog, KeepsTheLastLinesOldestFirstCutToTheirSlot)
+{
+    auto log = std::make_unique<ActionLog>();
+    log->begin("header\n");
+    for (long n = 0; n < 45; ++n) {
+        const std::string line = logLine(n);
+        log->append(line.data(), line.size());
+    }
+    const std::string longLine(300, 'z');
+    log->append(longLine.data(), longLine.size());
+
+    std::string expected = "header\nmonkey: the last actions, oldest first:\n";
+    for (long n = 46 - ActionLog::kLines; n < 45; ++n)
+        expected += "  " + logLine(n);
+    expected += "  " + std::string(ActionLog::kLineBytes - 3, 'z') + "\n";
+    EXPECT_EQ(printedBy([&] { log->print(); }), expected);
+}
+
+TEST(MonkeyActionLog, PrintsOnlyWholeLinesWhileTheMainThreadWrites)
+{
+    // A fault reported from another thread prints the log while the main
+    // thread goes on acting: a line being written is left out, never shown
+    // half old and half new.
+    auto log = std::make_unique<ActionLog>();
+    log->begin("header\n");
+    std::atomic<bool> stop = false;
+    std::atomic<long> written = 0;
+    std::thread writer([&] {
+        for (long n = 0; !stop; ++n) {
+            const std::string line = logLine(n);
+            log->append(line.data(), line.size());
+            written = n + 1;
+        }
+    });
+    while (written < ActionLog::kLines)
+        std::this_thread::yield();
+    const std::string printed = printedBy([&] {
+        for (int i = 0; i < 300; ++i)
+            log->print();
+    });
+    stop = true;
+    writer.join();
+
+    std::istringstream lines(printed);
+    std::string line;
+    int checked = 0;
+    long previous = -1;
+    while (std::getline(lines, line)) {
+        if (line == "header") {
+            previous = -1;
+            continue;
+        }
+        if (!line.starts_with("  #"))
+            continue;
+        const long n = std::stol(line.substr(3));
+        ASSERT_EQ(line + "\n", "  " + logLine(n));
+        EXPECT_GT(n, previous);  // oldest first
+        previous = n;
+        ++checked;
+    }
+    EXPECT_GT(checked, 1000);
 }

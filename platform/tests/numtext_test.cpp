@@ -18,7 +18,7 @@ struct TextCase {
     const char* text;
 };
 
-TEST(GeneralText, MatchesTheDocumentedExamples)
+TEST(GeneralText, MatchesItsExamples)
 {
     const TextCase cases[] = {
         {0.0001L, "0,0001"},
@@ -42,25 +42,18 @@ TEST(GeneralText, MatchesTheDocumentedExamples)
         {0.1 + 0.2, "0,3"},
         {6.9999999999999991, "7"},
         {-0.0076904296875L, "-0,0076904296875"},
+        // The rounded value decides the notation: 999999999999999,5 rounds
+        // to 10^15, 0,000099999999999999999 up to 0,0001.
+        {999999999999999.5L, "1E15"},
+        {0.000099999999999999999L, "0,0001"},
+        {1.23456789012345678e-30L, "1,23456789012346E-30"},
+        // Non-finite values are shown, not crashed on.
+        {std::numeric_limits<long double>::infinity(), "INF"},
+        {-std::numeric_limits<long double>::infinity(), "-INF"},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(generalText(c.value), c.text) << static_cast<double>(c.value);
-}
-
-TEST(GeneralText, RoundingDecidesTheNotation)
-{
-    // 999999999999999,5 rounds to 10^15 and so takes the exponent form.
-    EXPECT_EQ(generalText(999999999999999.5L), "1E15");
-    // 0,000099999999999999999 rounds up to 0,0001: fixed notation.
-    EXPECT_EQ(generalText(0.000099999999999999999L), "0,0001");
-    EXPECT_EQ(generalText(1.23456789012345678e-30L), "1,23456789012346E-30");
-}
-
-TEST(GeneralText, NonFiniteValuesAreShownNotCrashed)
-{
-    EXPECT_EQ(generalText(std::numeric_limits<long double>::infinity()), "INF");
-    EXPECT_EQ(generalText(-std::numeric_limits<long double>::infinity()), "-INF");
-    EXPECT_EQ(generalText(std::numeric_limits<long double>::quiet_NaN()), "NAN");
 }
 
 TEST(ExponentForms, RewriteOnlyTheExponent)
@@ -73,6 +66,30 @@ TEST(ExponentForms, RewriteOnlyTheExponent)
     EXPECT_EQ(nodeExponentForm("1E-5"), "1\u00B710^(-5)");
     EXPECT_EQ(nodeExponentForm("1,5E-7"), "1,5\u00B710^(-7)");
     EXPECT_EQ(nodeExponentForm("12"), "12");
+}
+
+TEST(TableText, ExponentFormsCutsAndTextsWithoutDigits)
+{
+    const struct {
+        long double value;
+        const char* text;
+        std::size_t characters;
+    } cases[] = {
+        {1.5e-7L, "1,5\u00B7(10^(-7))", 13},
+        {-2e20L, "-2\u00B7(10^20)", 10},
+        {1.23456789012345e-10L, "1,23456789012345\u00B7(10^(-10))", 27},  // a mantissa is never cut
+        {2.0L / 3, "0,666666666666", 14},                                 // cut, not rounded up
+        {-0.000123456789012345L, "-0,000123456789", 15},
+        {123.456789012345L, "123,456789012345", 16},
+        {0.0L, "0", 1},
+        {-std::numeric_limits<long double>::infinity(), "-INF", 4},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN", 3},
+    };
+    for (const auto& c : cases) {
+        const NumberText text = tableText(c.value, 12);
+        EXPECT_EQ(text.view(), c.text);
+        EXPECT_EQ(text.characters, c.characters) << c.text;
+    }
 }
 
 TEST(CutAfterComma, TruncatesWithoutRounding)
@@ -196,6 +213,19 @@ long double extended(bool negative, unsigned exponent, std::uint64_t significand
     return v;
 }
 
+// tableText against the plain composition of the general text's rewrites.
+bool tableTextAgrees(long double value, const std::string& text)
+{
+    const std::string expected = text.find('E') != std::string::npos ? coefficientExponentForm(text) : cutAfterComma(text, 12);
+    const NumberText got = tableText(value, 12);
+    if (got.view() != expected || got.characters != charCount(expected)) {
+        ADD_FAILURE() << std::hexfloat << value << ": tableText " << got.view() << " (" << got.characters
+                      << " characters) != " << expected;
+        return false;
+    }
+    return true;
+}
+
 // Checks one value; returns false (and records why) on the first mismatch.
 bool agrees(long double value)
 {
@@ -211,7 +241,7 @@ bool agrees(long double value)
         ADD_FAILURE() << std::hexfloat << value << ": generalText " << text << " != " << shaped;
         return false;
     }
-    return true;
+    return tableTextAgrees(value, text);
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
-// The plot's shared pieces without Qt: short number texts, writing a file
-// with the reason of a failure, and the view's zoom and pan.
+// The plot's shared pieces without Qt: short number texts, the reason of a
+// failed save in words, and the view's zoom and pan.
 #include <plot/file_write.h>
 #include <plot/scene.h>
 #include <plot/texts.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace platform::plot {
@@ -41,42 +40,37 @@ TEST(ShortNumber, DigitsCommaAndPowersOfTen)
         EXPECT_EQ(shortNumber(c.value, c.digits), c.text) << c.value;
 }
 
-class WholeFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("plot_file_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
-};
-
-TEST_F(WholeFile, WritesAndReplaces)
+// Each reason a save fails for, in the words of the message; a real
+// failure (a pipe under the name) shows the wiring.
+TEST(WholeFile, FailuresSayWhy)
 {
-    const std::string path = (dir / "a.csv").string();
-    ASSERT_EQ(writeWholeFile(path, "first, longer\n"), std::nullopt);
-    ASSERT_EQ(writeWholeFile(path, "x;f\n"), std::nullopt);
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "x;f\n");
-}
+    using files::FileFailure;
+    using files::FileReason;
+    const struct {
+        FileFailure failure;
+        const char* reason;
+    } cases[] = {
+        {{FileReason::EmptyName, 0}, "имя файла не задано"},
+        {{FileReason::Missing, ENOENT}, "нет такой папки"},
+        {{FileReason::Access, EACCES}, "нет прав на запись"},
+        {{FileReason::ReadOnly, EROFS}, "диск доступен только для чтения"},
+        {{FileReason::IsFolder, EISDIR}, "это папка"},
+        {{FileReason::NotRegular, 0}, "это не обычный файл"},
+        {{FileReason::NoSpace, EFBIG}, "на диске нет места"},
+        {{FileReason::NameTooLong, ENAMETOOLONG}, "слишком длинное имя"},
+        {{FileReason::LinkLoop, ELOOP}, "это зацикленная ссылка"},
+        {{FileReason::Other, EIO}, "ошибка ввода-вывода (код 5)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fileErrorMessage("a.png", c.failure), std::string("Файл «a.png» не сохранён: ") + c.reason + ".");
 
-TEST_F(WholeFile, FailuresSayWhy)
-{
-    const std::string missing = (dir / "нет" / "a.png").string();
-    EXPECT_EQ(writeWholeFile(missing, "x"), "Файл «" + missing + "» не сохранён: нет такой папки.");
-    EXPECT_EQ(writeWholeFile(dir.string(), "x"), "Файл «" + dir.string() + "» не сохранён: это папка.");
-    EXPECT_EQ(writeWholeFile("", "x"), "Файл «» не сохранён: имя файла не задано.");
-
-    // A pipe nobody reads: refused at once instead of waiting for a reader.
+    const auto dir = std::filesystem::temp_directory_path() / ("plot_file_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
     const std::string pipe = (dir / "pipe.svg").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(writeWholeFile(pipe, "x"), "Файл «" + pipe + "» не сохранён: это не обычный файл.");
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    std::filesystem::remove_all(dir);
 }
 
 // A view starts at the values with 8 % of their span above and below; a

@@ -4,15 +4,12 @@
 #include "plot_picture.h"
 #include "session.h"
 #include "core/plot/plot_texts.h"
-#include "version/version.h"
 
-#include <cli/standard_output.h>
+#include <cli/run_main.h>
 
-#include <errors/errors.h>
-
-#include <exception>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -22,52 +19,39 @@ int usageFailure(const std::string& message)
     return 2;
 }
 
-int run(int argc, char** argv)
+int run(const std::vector<std::string>& args, platform::cli::CheckedOutput& output)
 {
     using namespace tabulon::cli;
-    if (platform::asksVersion(argc, argv)) {
-        std::cout << platform::versionLine("tabulon-cli");
+    const ParsedCommandLine command = parseCommandLine(args);
+    if (command.help) {
+        std::cout << usageText();
         return 0;
     }
-    try {
-        const ParsedCommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-        if (command.help) {
-            std::cout << usageText();
-            return 0;
-        }
-        if (!command.options)
-            return usageFailure(command.usageError);
-        if (command.options->plot && !plotPicturesAvailable())
-            return usageFailure(tabulon::plot_texts::kCliPlotUnavailable);
-        const SessionResult result = runSession(*command.options);
-        if (!result.ok) {
-            std::cerr << result.message << '\n';
+    if (!command.options)
+        return usageFailure(command.usageError);
+    if (command.options->plot && !plotPicturesAvailable())
+        return usageFailure(tabulon::plot_texts::kCliPlotUnavailable);
+    const SessionResult result = runSession(*command.options);
+    if (!result.ok) {
+        std::cerr << result.message << '\n';
+        return 1;
+    }
+    for (const auto& line : result.lines)
+        std::cout << line << '\n';
+    if (result.plot) {
+        output.flush();  // the texts are out before the picture is painted
+        if (const auto error = writePlotPicture(*result.plot, *command.options->plot, command.options->plotWidth,
+                                                command.options->plotHeight)) {
+            std::cerr << *error << '\n';
             return 1;
         }
-        for (const auto& line : result.lines)
-            std::cout << line << '\n';
-        if (result.plot) {
-            std::cout.flush();  // the texts are out before the picture is painted
-            if (const auto error = writePlotPicture(*result.plot, *command.options->plot, command.options->plotWidth,
-                                                    command.options->plotHeight)) {
-                std::cerr << *error << '\n';
-                return 1;
-            }
-        }
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "tabulon-cli: " << platform::internalErrorMessage(error.what()) << '\n';
-        return 3;
-    } catch (...) {
-        std::cerr << "tabulon-cli: " << platform::internalErrorMessage({}) << '\n';
-        return 3;
     }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    platform::cli::CheckedOutput output("tabulon-cli");
-    return output.finish(run(argc, argv));
+    return platform::cli::runMain("tabulon-cli", argc, argv, run);
 }

@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "core/plot/plot_texts.h"
+#include "core/solution/solution_texts.h"
 #include "core/workbench/workbench_commands.h"
 #include "core/workbench/workbench_state.h"
 
@@ -43,6 +44,8 @@ ParsedCommandLine usageError(std::string message) { return {std::nullopt, false,
 constexpr const char* kFormAndXText = "нужны --form и --x / --form and --x are required";
 constexpr const char* kYOrFunctionText =
     "нужен ровно один из --y и --function / exactly one of --y and --function is required";
+constexpr const char* kFormulaAloneText =
+    "--f: значения задаёт формула, --y и --function не нужны / the formula gives the values, no --y or --function";
 
 // ---- node tables in one step ----
 
@@ -122,8 +125,9 @@ std::string powersNodesText()
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
-    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--at", "--plot", "--plot-size"};
+    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--f", "--at", "--plot", "--plot-size"};
     valued.insert(valued.end(), kNodeTableOptions.begin(), kNodeTableOptions.end());
+    valued.insert(valued.end(), {"--latex", "--format"});
     std::map<std::string, std::string> given;
     bool estimate = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -155,9 +159,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
     if (given.contains("--x"))
         options.xs = splitTexts(given["--x"]);
 
+    if (given.contains("--f")) {
+        if (given.contains("--y") || given.contains("--function"))
+            return usageError(kFormulaAloneText);
+        options.formula = given["--f"];
+    }
     if (given.contains("--y") && given.contains("--function"))
         return usageError(kYOrFunctionText);
-    if (!given.contains("--y") && !given.contains("--function") && !options.xFile)
+    if (!given.contains("--y") && !given.contains("--function") && !options.formula && !options.xFile)
         return usageError(kYOrFunctionText);
     if (given.contains("--y")) {
         options.ys = splitTexts(given["--y"]);
@@ -190,6 +199,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         if (!readPlotSize(given["--plot-size"], options.plotWidth, options.plotHeight))
             return usageError(plot_texts::kCliPlotSize);
     }
+    if (given.contains("--latex"))
+        options.latexFile = given["--latex"];
+    if (given.contains("--format")) {
+        options.format = solution::polynomialSyntaxNamed(given["--format"]);
+        if (!options.format)
+            return usageError(solution::texts::kCliFormatOption);
+    }
     return {options, false, {}};
 }
 
@@ -197,9 +213,13 @@ std::string usageText()
 {
     return R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
             [--at POINT] [--estimate] [--plot FILE.png|FILE.svg [--plot-size WxH]]
+            [--latex FILE.tex] [--format latex|python|ascii]
 tabulon-cli --form ... --grid uniform|chebyshev --from A --to B --count N
             (--y "Y1;Y2;..." | --function K) [--at POINT] [--estimate]
 tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
+tabulon-cli --form ... (--x "X1;X2;..." | --grid ... | --x-file FILE) --f FORMULA
+            [--at POINT] [--estimate]
+tabulon-cli --version
 
 Строит интерполяционный многочлен так же, как Tabulon сразу после запуска:
 выбирается задача (таблица с --y или тестовая функция K = 1..5 с --function),
@@ -234,6 +254,25 @@ With --plot it also writes the picture the plot window "График" would show
 after that computation (PNG or SVG by the name's extension, size --plot-size,
 1000x700 by default); no display is needed. The output does not change.
 
+С --latex FILE ещё записывается решение в точных дробях, документ LaTeX
+(pdflatex), как «Сохранить решение…» в меню «Файл»: таблица, шаги выбранного
+вида многочлена, многочлен по степеням x, значение в точке (--at) и оценка
+погрешности (--estimate). С --format latex|python|ascii вместо текста
+многочлена выводится одной строкой тот же многочлен по степеням x с точными
+коэффициентами: формула LaTeX; строка Python, определяющая функцию P (с
+Fraction); выражение для электронных таблиц и калькуляторов (десятичная
+точка, *, ^). Остальной вывод не меняется.
+
+With --latex FILE it also writes the worked solution in exact fractions, a
+LaTeX document (pdflatex), as "Сохранить решение…" in the menu "Файл" does:
+the table, the steps of the chosen form, the polynomial in powers of x, the
+value at the point (--at) and the error estimate (--estimate). With
+--format latex|python|ascii the polynomial's text is replaced by the same
+polynomial in powers of x with exact coefficients, on one line: a LaTeX
+formula; a Python line that defines the function P (with Fraction); an
+expression for spreadsheets and calculators (decimal point, *, ^). The rest
+of the output does not change.
+
 Узлы можно не набирать. --grid uniform|chebyshev --from A --to B --count N
 вместо --x даёт N равноотстоящих узлов или узлов Чебышёва на отрезке [A, B]
 с теми же текстами, что пишет окно «Задать узлы…». --x-file FILE читает
@@ -248,6 +287,21 @@ the table of a file as "Открыть таблицу…" does (CSV or tab-separ
 UTF-8 or Windows-1251, or a result file of the program): without --function
 the table's nodes and values, with --function K only its abscissas.
 
+Значения можно не набирать: --f ФОРМУЛА вместо --y даёт значения функции
+f(x) в узлах (из --x, --grid или --x-file) в том виде, в каком программа
+пишет числа (15 значащих цифр), и таблица вычисляется так, будто эти значения
+набраны в её ячейки. В формуле десятичная запятая, аргументы функций
+разделяются точкой с запятой: 1/(1+25*x^2), sin(x)+0,5, min(x;1). Формула с
+ошибкой или узел, где f(x) не определена, — сообщение и код 1.
+
+Instead of typing the values: --f FORMULA in place of --y gives the values
+of f(x) at the nodes (of --x, --grid or --x-file) as the program writes
+numbers (15 significant digits), and the table is computed as if those
+values had been typed into its cells. The formula uses the decimal comma,
+and semicolons between the arguments of a function: 1/(1+25*x^2),
+sin(x)+0,5, min(x;1). A formula with an error, or a node where f(x) is not
+defined, gives a message and status 1.
+
 Коды завершения / exit status:
   0  результат выведен / result printed
   1  программа показала бы сообщение (в stderr) / the program would show a message (on stderr)
@@ -258,6 +312,7 @@ the table's nodes and values, with --function K only its abscissas.
 Пример / example:
   tabulon-cli --form lagrange --x "1;2;3" --y "1;4;9" --at 2.5
   tabulon-cli --form lagrange --grid chebyshev --from -1 --to 1 --count 11 --function 4
+  tabulon-cli --form newton --grid uniform --from -1 --to 1 --count 11 --f '1/(1+25*x^2)'
 )";
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/nodes/node_grid.h"
 #include "core/files/result_file.h"
+#include "core/solution/polynomial_syntax.h"
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ struct Options {
     std::vector<std::string> xs;                 // node-table texts of the abscissas
     std::optional<std::vector<std::string>> ys;  // table task: the texts of the values
     int function = 0;                            // function task: test function 1..5
+    std::optional<std::string> formula;          // --f: the table task with the values of f(x) at the nodes
     std::optional<std::string> point;            // --at
     bool estimate = false;
 
@@ -26,6 +28,12 @@ struct Options {
     std::optional<std::string> plot;  // --plot: a picture file (.png or .svg)
     int plotWidth = 0;                // --plot-size, in pixels
     int plotHeight = 0;
+
+    // The worked solution: --latex writes the LaTeX document to a file;
+    // --format prints the polynomial as one line in that syntax in place of
+    // the memo's text.
+    std::optional<std::string> latexFile;
+    std::optional<solution::PolynomialSyntax> format;
 };
 
 // The usage error of the form in powers of x with more than 8 nodes; a

@@ -1,9 +1,12 @@
 #include "session.h"
 
 #include "core/files/result_file.h"
+#include "core/functions/formula.h"
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
 #include "core/plot/plot_model.h"
+#include "core/solution/latex_document.h"
+#include "core/solution/solution.h"
 #include "core/workbench/messages.h"
 #include "core/workbench/value_at_point.h"
 #include "core/workbench/workbench_session.h"
@@ -86,6 +89,34 @@ std::optional<NodeTableReading> nodeTableOption(const Options& options)
     return std::nullopt;
 }
 
+// The worked solution of the polynomial computed, with the value at the
+// point and the estimate when they were printed, to the file of --latex;
+// the message when there is none or the file cannot be written.
+std::optional<std::string> writeSolution(const WorkbenchState& state, const TextGrid& nodes,
+                                         const std::vector<std::string>& memoLines, const std::string& fileName,
+                                         const std::optional<PointValue>& point,
+                                         const std::optional<std::string>& estimate)
+{
+    solution::SolutionInput input = solution::solutionInput(state, nodes, memoLines);
+    if (point)
+        solution::addPointValue(input, point->entry, *point->line);
+    if (estimate)
+        solution::addEstimate(input, *estimate);
+    const solution::DocumentOutcome document = solution::solutionDocument(input);
+    if (!document.document)
+        return document.message;
+    return solution::saveSolutionDocument(fileName, *document.document);
+}
+
+// --f: the values of the formula at the abscissas, as texts to type.
+FormulaValues formulaOption(const std::string& text, const std::vector<std::string>& abscissas)
+{
+    FormulaReading reading = readFormula(text);
+    if (!reading.formula)
+        return {std::nullopt, std::move(reading.message)};
+    return formulaValues(*reading.formula, abscissas);
+}
+
 // A click on the radio button of `form`, which runs its command when the
 // button becomes the checked one.
 void chooseForm(WorkbenchSession& session, SelectedForm form)
@@ -106,6 +137,16 @@ SessionResult run(const Options& options)
     if (table && !table->table)
         return failure(table->message);
 
+    // The values: typed (--y), or those of the formula at the nodes, then
+    // typed like the others; a file's own values are left aside for --f.
+    std::optional<std::vector<std::string>> ys = options.ys;
+    if (options.formula) {
+        FormulaValues values = formulaOption(*options.formula, table ? table->table->abscissas : options.xs);
+        if (!values.texts)
+            return failure(values.message);
+        ys = std::move(values.texts);
+    }
+
     Person person(options.function);
     WorkbenchSession session(person);
     person.attach(session);
@@ -116,8 +157,10 @@ SessionResult run(const Options& options)
     else
         session.N7Click();
 
-    if (table) {
-        session.applyNodeTable(*table->table);
+    if (options.grid) {
+        session.applyGeneratedGrid(generateGrid(*options.grid));
+    } else if (table) {
+        session.applyNodeTable(options.formula ? NodeTable{table->table->abscissas, {}} : *table->table);
     } else {
         session.setCountText(std::to_string(options.xs.size()));
         session.Button1Click();
@@ -132,8 +175,8 @@ SessionResult run(const Options& options)
     for (int i = 0; i < n; ++i) {
         if (!table)
             typeIntoCell(session, i + 1, 0, options.xs[i]);
-        if (options.ys)
-            typeIntoCell(session, i + 1, 1, (*options.ys)[i]);
+        if (ys)
+            typeIntoCell(session, i + 1, 1, (*ys)[i]);
     }
 
     chooseForm(session, options.form);
@@ -141,19 +184,39 @@ SessionResult run(const Options& options)
     if (person.message())
         return failure(*person.message());
 
-    SessionResult result{true, resultLines(session.resultContent(), ResultLayout::NewFile), {}, {}};
+    std::vector<std::string> polynomialLines = screen.memo;
+    if (options.format) {
+        const solution::LineOutcome line = solution::exactPolynomialLine(
+            solution::solutionInput(session.state(), screen.nodes, screen.memo), *options.format);
+        if (!line.line)
+            return failure(line.message);
+        polynomialLines = {*line.line};
+    }
+    const ResultContent content = resultContent(session.state().PointCount, screen.nodes, polynomialLines,
+                                                screen.forms.checked, session.state().NonUniformGrid,
+                                                screen.differenceTable.table);
+    SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}, {}};
+
+    std::optional<PointValue> shownPoint;
     if (options.point) {
         const PointValue value = pointValue(session.state(), *options.point);
         if (!value.line)
             return failure(value.message);
         result.lines.push_back(*value.line);
+        shownPoint = value;
     }
+    std::optional<std::string> estimateCaption;
     if (options.estimate && screen.estimate.button) {
         session.Button6Click();
         if (person.message())
             return failure(*person.message());
-        result.lines.push_back(screen.estimate.value.text);
+        estimateCaption = screen.estimate.value.text;
+        result.lines.push_back(*estimateCaption);
     }
+    if (options.latexFile)
+        if (auto message = writeSolution(session.state(), screen.nodes, screen.memo, *options.latexFile, shownPoint,
+                                         estimateCaption))
+            return failure(*message);
     if (options.plot)
         result.plot =
             plot::buildPlot(session.state(), screen.nodes, {session.polynomialShown(), session.shownEstimate()}, {})

@@ -1,20 +1,20 @@
 // Fonts and captions of Tabulon's windows.
 #pragma once
 
+#include <qt/form_look.h>
+
 #include <QFont>
 #include <QString>
 
 #include <string>
 
 class QLabel;
-class QWidget;
 
 namespace tabulon::shell {
 
-// The windows' own font, a plain sans at the size of the original 8-point
-// system font (11 pixels).
-QFont formFont();
-QFont boldFont(int pixelSize = 11);
+using platform::formFont;
+using platform::makeTransparent;
+
 // The difference tables' font (a metric equivalent of Arial, 12 pixels).
 QFont tableFont();
 
@@ -26,10 +26,6 @@ void setCaption(QLabel* label, const char* caption);
 
 // The caption, set only when the label shows another text.
 void showCaption(QLabel* label, const std::string& caption);
-
-// A picture control drawn transparent: the colour of its bottom-left pixel
-// lets the window show through.
-void makeTransparent(QLabel* picture);
 
 // The bitmap file with the formula of test function k in the program's folder.
 QString formulaPicturePath(const QString& appDir, int k);

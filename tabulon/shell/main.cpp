@@ -1,12 +1,14 @@
 #include "windows.h"
 
+#include <qt/application.h>
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    const auto app = platform::startApplication("Tabulon", argc, argv);
     QApplication::setApplicationName("Tabulon");
     // The toolkit's own dialogs (the save dialog) in Russian where the
     // translation is installed.
@@ -16,5 +18,5 @@ int main(int argc, char** argv)
 
     tabulon::shell::Windows windows;
     windows.Form1.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -175,20 +176,20 @@ void TForm1::createControls(QWidget* client)
 
     // Difference table and its toggle; Label6 is opaque and covers the first
     // line of Label5.
-    ui.Label5 = newLabel(client, 10, 242, {}, boldFont(kToggleFontPixels));
-    ui.Label6 = newLabel(client, 10, 242, messages::kShow, boldFont(kToggleFontPixels));
+    ui.Label5 = newLabel(client, 10, 242, {}, formFont(QFont::Bold, kToggleFontPixels));
+    ui.Label6 = newLabel(client, 10, 242, messages::kShow, formFont(QFont::Bold, kToggleFontPixels));
     ui.Label6->setAutoFillBackground(true);
-    ui.Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, boldFont(kToggleFontPixels));
+    ui.Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, formFont(QFont::Bold, kToggleFontPixels));
     ui.Button4 = newButton(client, "OK", {96, 280, 41, 25});
     ui.StringGrid3 = newTableGrid(client, {192, 241, 521, 104});
 
     // Error estimate and the extended table of finite differences.
-    ui.Label10 = newLabel(client, 8, 304, {}, boldFont());
+    ui.Label10 = newLabel(client, 8, 304, {}, formFont(QFont::Bold));
     ui.Label9 = newLabel(client, 8, 304);
     ui.Button6 = newButton(client, "Вычислить", {8, 352, 75, 25});
     ui.Label8 = newLabel(client, 8, 384, messages::kErrorAtStart);
-    ui.Label13 = newLabel(client, 8, 400, {}, boldFont());
-    ui.Label11 = newLabel(client, 8, 400, messages::kShow, boldFont());
+    ui.Label13 = newLabel(client, 8, 400, {}, formFont(QFont::Bold));
+    ui.Label11 = newLabel(client, 8, 400, messages::kShow, formFont(QFont::Bold));
     ui.Label12 = newLabel(client, 8, 430);
     ui.Edit2 = new QLineEdit(client);
     ui.Edit2->setGeometry(96, 384, 89, 21);
@@ -215,6 +216,13 @@ void TForm1::createMenus()
     ui.N9 = task->addAction("Интерполирование таблицы");
     QMenu* help = menuBar()->addMenu("Помощь");
     ui.N5 = help->addAction("Описание работы с программой");
+}
+
+void TForm1::addFileMenuItem(QAction* item)
+{
+    for (QObject* owner : ui.N8->associatedObjects())
+        if (auto* file = qobject_cast<QMenu*>(owner))
+            file->insertAction(ui.N10, item);
 }
 
 void TForm1::connectHandlers()

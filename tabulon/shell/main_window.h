@@ -114,6 +114,9 @@ public:
     // The window tests reach the controls through here.
     Controls& controlsForTests() { return ui; }
 
+    // Puts `item` into "Файл" after "Сохранить результат в файл".
+    void addFileMenuItem(QAction* item);
+
     // "Открыть таблицу…" with the file chosen.
     void openNodeTableFile(const QString& path);
     // The node window of "Задать узлы…", made on first use.

@@ -5,6 +5,7 @@
 #include "main_window.h"
 
 #include "node_grid_window.h"
+#include "solution_export.h"
 
 #include "core/forms/polynomial_line.h"
 #include "core/nodes/node_table_texts.h"
@@ -109,6 +110,7 @@ QMenu* TForm1::createMemoMenu()
     QAction* line = menu->addAction(kCopyLineItem);
     line->setEnabled(!m_session.screen().memo.empty());
     platform::connectGuarded(line, &QAction::triggered, this, [this](auto&&...) { copyPolynomialLine(); });
+    addPolynomialCopyMenu(m_session, *this, *menu);
     return menu;
 }
 

@@ -22,7 +22,7 @@ ErrorWindow::ErrorWindow(Workbench& workbench, QWidget* parent, QPoint position,
     platform::fixClientSize(this, client.width(), client.height());
     move(position);
     for (QLabel* label : {Label1, Label2})
-        label->setFont(boldFont());
+        label->setFont(formFont(QFont::Bold));
     setCaption(Label1, lines.first);
     setCaption(Label2, lines.second);
     Label1->move(16, 16);

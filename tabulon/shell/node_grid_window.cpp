@@ -114,7 +114,7 @@ void NodeGridWindow::OkButtonClick()
     }
     m_confirmed = true;
     accept();
-    m_workbench.applyNodeTable(*generation.table);
+    m_workbench.applyGeneratedGrid(generation);
 }
 
 }  // namespace tabulon::shell

@@ -55,7 +55,7 @@ void PlotWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (m_stale)
-        rebuild(false);
+        platform::guarded(this, [this] { rebuild(false); });
 }
 
 // A Compute or a reset: the plot is built again once the command has

@@ -30,7 +30,7 @@ TForm14::TForm14(const Workbench& workbench, QWidget* parent)
     setCaption(Label2, "вычислить значение ИМ:");
     Edit1->setGeometry(16, 52, 121, 21);
     Button1->setGeometry(160, 50, 89, 25);
-    Button1->setFont(boldFont());
+    Button1->setFont(formFont(QFont::Bold));
     Label3->move(16, 92);
 
     using platform::connectGuarded;

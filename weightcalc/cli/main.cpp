@@ -3,13 +3,9 @@
 #include "core/calculator.h"
 #include "numtext/numtext.h"
 #include "options.h"
-#include "version/version.h"
 
-#include <cli/standard_output.h>
+#include <cli/run_main.h>
 
-#include <errors/errors.h>
-
-#include <exception>
 #include <iostream>
 #include <optional>
 
@@ -99,15 +95,11 @@ int run(const weightcalc::cli::Options& options)
     return 0;
 }
 
-int runCommandLine(int argc, char** argv)
+int runCommandLine(const std::vector<std::string>& args, platform::cli::CheckedOutput&)
 {
-    if (platform::asksVersion(argc, argv)) {
-        std::cout << platform::versionLine("weightcalc-cli");
-        return 0;
-    }
     weightcalc::cli::Options options;
     try {
-        options = weightcalc::cli::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+        options = weightcalc::cli::parseOptions(args);
     } catch (const weightcalc::cli::UsageError& e) {
         std::cerr << "weightcalc-cli: " << e.what() << '\n' << weightcalc::cli::kUsage;
         return 2;
@@ -121,12 +113,6 @@ int runCommandLine(int argc, char** argv)
     } catch (const numtext::ConversionError& e) {
         std::cerr << e.what() << '\n';
         return 1;
-    } catch (const std::exception& e) {
-        std::cerr << "weightcalc-cli: " << platform::internalErrorMessage(e.what()) << '\n';
-        return 3;
-    } catch (...) {
-        std::cerr << "weightcalc-cli: " << platform::internalErrorMessage({}) << '\n';
-        return 3;
     }
 }
 
@@ -134,6 +120,5 @@ int runCommandLine(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    platform::cli::CheckedOutput output("weightcalc-cli");
-    return output.finish(runCommandLine(argc, argv));
+    return platform::cli::runMain("weightcalc-cli", argc, argv, runCommandLine);
 }

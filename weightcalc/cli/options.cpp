@@ -10,6 +10,7 @@ const char* const kUsage =
 
 const char* const kHelp =
     "weightcalc-cli --a A --b B (--h H | --n N) --x X [--values \"Y0;Y1;...\"]\n"
+    "weightcalc-cli --version\n"
     "\n"
     "Коэффициенты Лагранжа равномерной сетки на отрезке [a, b] в точке x.\n"
     "Программа делает то же, что человек в только что открытом окне Weightcalc:\n"

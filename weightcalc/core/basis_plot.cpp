@@ -4,7 +4,7 @@
 #include "plot_texts.h"
 #include "weight_text.h"
 
-#include <plot/file_write.h>
+#include <text/fill.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +14,13 @@ namespace weightcalc {
 
 namespace {
 
+using platform::fill;
 using platform::plot::Colour;
 using platform::plot::Fit;
 using platform::plot::Panel;
 using platform::plot::Polyline;
 using platform::plot::Scene;
 using platform::plot::Series;
-using platform::plot::fill;
 using platform::plot::shortNumber;
 using platform::plot::withMargin;
 
@@ -71,17 +71,9 @@ BasisCurves sampleBasis(const WeightGrid& grid)
 
 Scene basisScene(const std::optional<WeightGrid>& shown)
 {
+    if (!shown)
+        return platform::plot::hintScene(plot_texts::kHint, plot_texts::kAxisX, plot_texts::kAxisY);
     Scene scene;
-    if (!shown) {
-        scene.hint = plot_texts::kHint;
-        scene.x = {0, 1};
-        Panel panel;
-        panel.xTitle = plot_texts::kAxisX;
-        panel.yTitle = plot_texts::kAxisY;
-        panel.yDefault = panel.yAll = {0, 1};
-        scene.panels.push_back(panel);
-        return scene;
-    }
     const WeightGrid& grid = *shown;
     const BasisCurves curves = sampleBasis(grid);
     const bool labelled = grid.n <= kLabelled;
@@ -89,8 +81,8 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
                                      Colour::Purple, Colour::Brown, Colour::Teal};
 
     Panel panel;
-    panel.title = fill(plot_texts::kTitle, std::to_string(grid.n), shortNumber(grid.h, 6)) + "\n" +
-                  fill(plot_texts::kTitleLine2, shortNumber(grid.x, 6));
+    panel.title = fill(plot_texts::kTitle, {std::to_string(grid.n), shortNumber(grid.h, 6)}) + "\n" +
+                  fill(plot_texts::kTitleLine2, {shortNumber(grid.x, 6)});
     panel.xTitle = plot_texts::kAxisX;
     panel.yTitle = plot_texts::kAxisY;
 
@@ -128,7 +120,7 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
 
     Series line;
     line.kind = Series::Kind::VerticalLine;
-    line.legend = fill(plot_texts::kPoint, shortNumber(grid.x, 6));
+    line.legend = fill(plot_texts::kPoint, {shortNumber(grid.x, 6)});
     line.colour = Colour::Black;
     line.dashed = true;
     line.pieces.push_back({{grid.x, 0}});
@@ -167,7 +159,7 @@ std::string basisPointerText(const WeightGrid& grid, double x)
         values += (i ? "   l" : "l") + subscript(i) + " = " + shortNumber(static_cast<double>(w[static_cast<std::size_t>(i)]), 4);
     if (grid.n >= 10)
         values += "   …";
-    return fill(plot_texts::kPointer, shortNumber(x, 6), values);
+    return fill(plot_texts::kPointer, {shortNumber(x, 6), values});
 }
 
 }  // namespace weightcalc

@@ -5,6 +5,8 @@
 #include "messages.h"
 #include "numtext/numtext.h"
 
+#include <cmath>
+
 namespace weightcalc {
 
 std::string valueHeading(std::int32_t n, double x)
@@ -57,7 +59,16 @@ void Calculator::fieldChanged(Field f)
 
 void Calculator::dotToComma(Field f) { writeField(f, numtext::firstDotToComma(field(f))); }
 
-double Calculator::readNumber(Field f) const { return static_cast<double>(numtext::readExtended(field(f))); }
+// The fields are held as doubles: a number beyond their range does not
+// read, and the message quotes the field's own text (stored as INF, it
+// would reach a later message as a text nobody typed).
+double Calculator::readNumber(Field f) const
+{
+    const auto value = static_cast<double>(numtext::readExtended(field(f)));
+    if (std::isinf(value))
+        throw numtext::ConversionError(numtext::floatErrorMessage(field(f)));
+    return value;
+}
 
 std::int32_t Calculator::readCount() const { return numtext::readInt(field(Field::N)); }
 

@@ -5,24 +5,15 @@
 #include "numtext/cell_block.h"
 #include "numtext/numtext.h"
 
+#include <text/fill.h>
+
 #include <algorithm>
 
 namespace weightcalc {
 
 namespace {
 
-// `pattern` with "%1", "%2" replaced by the parts, in order.
-std::string filled(std::string pattern, std::initializer_list<std::string> parts)
-{
-    int k = 1;
-    for (const std::string& part : parts) {
-        const std::string mark = "%" + std::to_string(k++);
-        const auto at = pattern.find(mark);
-        if (at != std::string::npos)
-            pattern.replace(at, mark.size(), part);
-    }
-    return pattern;
-}
+using platform::fill;
 
 // A value as "Вычислить значение ИМЛ" reads it.
 bool isValue(std::string_view text)
@@ -50,13 +41,9 @@ std::optional<std::string> weightsText(const Calculator& calculator)
 
 std::optional<std::string> pasteValues(Calculator& calculator, int currentCol, std::string_view text)
 {
-    const numtext::BlockReading reading = numtext::readCellBlock(text, isValue);
-    if (reading.problem) {
-        const auto& problem = *reading.problem;
-        if (problem.kind == numtext::BlockProblem::Kind::EmptyCell)
-            return filled(messages::kPasteEmptyCell, {std::to_string(problem.line)});
-        return filled(messages::kPasteNotANumber, {std::to_string(problem.line), problem.text});
-    }
+    const numtext::BlockReading reading = numtext::readPastedBlock(text, isValue);
+    if (reading.problem)
+        return numtext::blockProblemMessage(*reading.problem);
     const auto& rows = reading.block.rows;
     if (rows.empty())
         return messages::kPasteNoValues;
@@ -75,7 +62,7 @@ std::optional<std::string> pasteValues(Calculator& calculator, int currentCol, s
     const int count = static_cast<int>(values.size());
     const int first = count == cells ? 0 : std::clamp(currentCol, 0, cells);
     if (first + count > cells)
-        return filled(messages::kPasteTooMany, {std::to_string(count), std::to_string(cells - first)});
+        return fill(messages::kPasteTooMany, {std::to_string(count), std::to_string(cells - first)});
     for (int i = 0; i < count; ++i)
         calculator.typeValue(first + i, values[static_cast<std::size_t>(i)]);
     return std::nullopt;

@@ -22,11 +22,10 @@ inline constexpr const char* kHint =
 
 
 // Copy and paste on the grids; "%1", "%2" stand for the parts filled in.
+// The messages about the pasted cells are numtext's, shared with Tabulon.
 inline constexpr const char* kCopyItem = "Копировать";
 inline constexpr const char* kPasteItem = "Вставить";
 inline constexpr const char* kPasteNoValues = "В тексте нет ни одного значения.";
-inline constexpr const char* kPasteNotANumber = "Строка %1: «%2» — не число.";
-inline constexpr const char* kPasteEmptyCell = "Строка %1: пустая ячейка.";
 inline constexpr const char* kPasteNotOneLine = "Вставить можно одну строку или один столбец значений.";
 inline constexpr const char* kPasteTooMany = "Значений: %1, а ячеек от выбранной до конца таблицы: %2.";
 

@@ -4,7 +4,6 @@
 #include "core/plot_texts.h"
 #include "focus_entry.h"
 #include "manual_window.h"
-#include "window_font.h"
 
 #include "qt/app_dir.h"
 #include "qt/error_guard.h"
@@ -12,6 +11,7 @@
 #include "core/messages.h"
 
 #include "qt/focus_edit.h"
+#include "qt/form_look.h"
 #include "qt/grid_clipboard.h"
 #include "qt/message_box.h"
 #include "qt/picture.h"
@@ -22,7 +22,6 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
@@ -68,17 +67,6 @@ platform::StringGrid* grid(QWidget* parent, int top, bool editable)
     return g;
 }
 
-// The colour of the picture's bottom-left pixel lets the panel show through.
-void makeBackgroundTransparent(QLabel* picture)
-{
-    QPixmap pixmap = picture->pixmap();
-    if (pixmap.isNull())
-        return;
-    const QImage image = pixmap.toImage();
-    pixmap.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
-    picture->setPixmap(pixmap);
-}
-
 void setTextIfChanged(QLabel* label, const QString& text)
 {
     if (label->text() != text) {
@@ -112,7 +100,7 @@ struct ScopeExit {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Weightcalc"));
-    setFont(designFont());
+    setFont(platform::formFont());
     createControls();
     connectHandlers();
     platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -227,7 +215,7 @@ void TForm1::FormCreate()
 {
     m_appDir = platform::appDir();
     platform::guarded(this, [&] { platform::loadPicture(Image1, m_appDir + QStringLiteral("otrezok2.bmp")); });
-    makeBackgroundTransparent(Image1);
+    platform::makeTransparent(Image1);
 }
 
 void TForm1::N2Click() { m_form2->exec(); }

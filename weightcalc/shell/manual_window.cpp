@@ -1,15 +1,15 @@
 #include "manual_window.h"
 
 #include "qt/app_dir.h"
+#include "qt/form_look.h"
 #include "qt/window_frame.h"
-#include "window_font.h"
 
 namespace weightcalc {
 
 TForm2::TForm2(QWidget* parent) : platform::HelpWindow(parent)
 {
     setWindowTitle(QStringLiteral("Form2"));
-    setFont(designFont());
+    setFont(platform::formFont());
     platform::fixClientSize(this, 717, 538);
     move(180, 135);
 }

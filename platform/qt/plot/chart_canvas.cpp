@@ -5,8 +5,11 @@
 // Qt-free part in scene.h.
 #include "canvas.h"
 
+#include <qt/error_guard.h>
+
 #include <QApplication>
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -23,6 +26,8 @@
 #include <QtCharts/QChart>
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace platform::plot {
 
@@ -52,27 +57,34 @@ QFont fontOf(int pixels, bool bold = false)
     return font;
 }
 
-// Ticks at round numbers: 1, 2 or 5 times a power of ten, about six of them.
-double niceStep(double span)
+// Ticks at round numbers: 1, 2 or 5 times a power of ten, at most `most`
+// steps over the span.
+double niceStep(double span, int most)
 {
-    const double raw = span / 6;
+    const double raw = span / most;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
     const double unit = raw / power;
-    return (unit < 1.5 ? 1 : unit < 3.5 ? 2 : unit < 7.5 ? 5 : 10) * power;
+    return (unit <= 1 ? 1 : unit <= 2 ? 2 : unit <= 5 ? 5 : 10) * power;
 }
+
+// How many steps an axis of this many pixels has room for: labels closer
+// than that are elided by the chart.
+int roomForSteps(double pixels, double perStep) { return std::clamp(static_cast<int>(pixels / perStep), 2, 6); }
+constexpr double kPixelsPerStepX = 110;  // the widest labels ("-1000000000") fit
+constexpr double kPixelsPerStepY = 24;   // well over a line of label text
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
 // Ticks at round multiples of the step, labelled in the programs' number
 // text (decimal comma, just the digits the step needs).  Each tick is
 // computed from its index, so zero is exactly zero.
-void setTicks(QCategoryAxis* axis, double from, double to)
+void setTicks(QCategoryAxis* axis, double from, double to, int most)
 {
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
     axis->setRange(from, to);
     axis->setStartValue(from);
-    const double step = niceStep(to - from);
+    const double step = niceStep(to - from, most);
     if (!(step > 0) || !std::isfinite(step))
         return;
     const double largest = std::max(std::fabs(from), std::fabs(to));
@@ -101,6 +113,9 @@ struct PanelChart {
     bool log = false;
     double height = 1;
     QAbstractSeries* anchor = nullptr;  // a series that maps values to positions
+    int stepsX = 6;  // the most ticks each axis was given room for
+    int stepsY = 6;
+    bool aligned = false;  // its plot area is set to line up with the others'?
     struct Label {
         QGraphicsRectItem* item;  // a pale box holding the text
         QPointF value;
@@ -132,31 +147,60 @@ public:
     void render(QPainter& painter, const QSize& size) override;
 
 protected:
+    // Every event handler runs under the error guard: the program's
+    // callbacks (the status line, the view's listeners) run inside them.
     void resizeEvent(QResizeEvent* event) override
     {
         QGraphicsView::resizeEvent(event);
-        layoutCharts(viewport()->size());
+        guarded(this, [&] { layoutCharts(viewport()->size()); });
     }
-    void wheelEvent(QWheelEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override
+    {
+        guarded(this, [&] { onWheel(event); });
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        guarded(this, [&] { onPress(event); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        guarded(this, [&] { onMove(event); });
+        QGraphicsView::mouseMoveEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        guarded(this, [&] { onRelease(event); });
+    }
     void leaveEvent(QEvent* event) override
     {
         QGraphicsView::leaveEvent(event);
-        if (pointerMoved)
-            pointerMoved(std::nullopt);
+        guarded(this, [&] {
+            if (pointerMoved)
+                pointerMoved(std::nullopt);
+        });
     }
 
 private:
+    void onWheel(QWheelEvent* event);
+    void onPress(QMouseEvent* event);
+    void onMove(QMouseEvent* event);
+    void onRelease(QMouseEvent* event);
     using QGraphicsView::setScene;
     void clearCharts();
     // `scale`: the width of the start view and the height of the panel's
     // default range, to which curves are simplified.
     void addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale);
+    // The charts' places at `size`; layoutCharts() then arranges them.
+    void placeCharts(const QSize& size);
     void layoutCharts(const QSize& size);
     void applyView();
+    void setPanelTicks(std::size_t i);
+    // Lays the charts out now (Qt would wait for the event loop, and a
+    // picture painted before that would miss the new ticks), gives all
+    // plot areas one left and one right edge, and places the labels.
+    void arrange(bool placed = false);
     void placeLabels();
+    void endDrag();
     // The panel whose plot area holds the viewport position, and the value there.
     int panelAt(const QPoint& pos, QPointF* value = nullptr);
     void changeView(const View& view)
@@ -189,11 +233,30 @@ void ChartCanvas::clearCharts()
     m_panels.clear();
 }
 
+void ChartCanvas::endDrag()
+{
+    if (m_band)
+        m_band->hide();
+    if (m_drag == Drag::Pan)
+        viewport()->unsetCursor();
+    m_drag = Drag::None;
+    m_dragPanel = -1;
+}
+
 void ChartCanvas::setScene(const Scene& scene)
 {
+    // A drag belongs to the panels it started on.
+    endDrag();
+    // The room for ticks measured last time, as a first guess for the panel
+    // in the same place: usually right, which saves a layout.
+    std::vector<std::pair<int, int>> room;
+    for (const PanelChart& panel : m_panels)
+        room.emplace_back(panel.stepsX, panel.stepsY);
     clearCharts();
     for (const plot::Panel& source : scene.panels) {
         PanelChart panel;
+        if (m_panels.size() < room.size())
+            std::tie(panel.stepsX, panel.stepsY) = room[m_panels.size()];
         panel.chart = new QChart;
         panel.chart->setAnimationOptions(QChart::NoAnimation);
         panel.chart->setBackgroundRoundness(0);
@@ -236,8 +299,9 @@ void ChartCanvas::setScene(const Scene& scene)
         m_scene.addItem(panel.chart);
         m_panels.push_back(panel);
     }
+    // Placed and laid out by setView(), which always follows: the new axes
+    // have no ticks yet, and a chart given its place lays itself out.
     m_laidOut = {};
-    layoutCharts(viewport()->size());
 }
 
 void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale)
@@ -338,6 +402,14 @@ void ChartCanvas::layoutCharts(const QSize& size)
 {
     if (size == m_laidOut || size.isEmpty())
         return;
+    placeCharts(size);
+    arrange();
+}
+
+void ChartCanvas::placeCharts(const QSize& size)
+{
+    if (size.isEmpty())
+        return;
     m_laidOut = size;
     double total = 0;
     for (const PanelChart& panel : m_panels)
@@ -349,6 +421,58 @@ void ChartCanvas::layoutCharts(const QSize& size)
         top += height;
     }
     m_scene.setSceneRect(0, 0, size.width(), size.height());
+}
+
+void ChartCanvas::arrange(bool placed)
+{
+    const auto settle = [](QChart* chart) {
+        if (QGraphicsLayout* layout = chart->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    };
+    // Charts just given their places (`placed`) laid themselves out then.
+    for (PanelChart& panel : m_panels) {
+        if (panel.aligned) {
+            panel.chart->setPlotArea({});  // where its own labels leave it
+            panel.aligned = false;
+        } else if (placed) {
+            continue;
+        }
+        settle(panel.chart);
+    }
+    // As many ticks as the plot area has room for (the labels move its edges
+    // a little, so the room is measured after a first layout).
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        PanelChart& panel = m_panels[i];
+        const QRectF area = panel.chart->plotArea();
+        const int stepsX = roomForSteps(area.width(), kPixelsPerStepX);
+        const int stepsY = roomForSteps(area.height(), kPixelsPerStepY);
+        if (stepsX != panel.stepsX || stepsY != panel.stepsY) {
+            panel.stepsX = stepsX;
+            panel.stepsY = stepsY;
+            setPanelTicks(i);
+            settle(panel.chart);
+        }
+    }
+    if (m_panels.size() > 1) {
+        // The widest labels decide the left edge, the narrowest the right;
+        // the charts keep their own plot areas only where they agree.
+        double left = -std::numeric_limits<double>::infinity();
+        double right = std::numeric_limits<double>::infinity();
+        for (const PanelChart& panel : m_panels) {
+            left = std::max(left, panel.chart->plotArea().left());
+            right = std::min(right, panel.chart->plotArea().right());
+        }
+        for (PanelChart& panel : m_panels) {
+            const QRectF area = panel.chart->plotArea();
+            if (area.left() != left || area.right() != right) {
+                panel.chart->setPlotArea(QRectF(QPointF(left, area.top()), QPointF(right, area.bottom())));
+                panel.aligned = true;
+                settle(panel.chart);
+            }
+        }
+    }
     placeLabels();
 }
 
@@ -360,18 +484,25 @@ void ChartCanvas::setView(const View& view)
 
 void ChartCanvas::applyView()
 {
-    for (std::size_t i = 0; i < m_panels.size(); ++i) {
-        PanelChart& panel = m_panels[i];
-        setTicks(panel.x, m_view.x.from, m_view.x.to);
-        if (i < m_view.y.size()) {
-            const Range& y = m_view.y[i];
-            if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y))
-                setTicks(axis, y.from, y.to);
-            else
-                panel.y->setRange(y.from, y.to);
-        }
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        setPanelTicks(i);
+    const bool place = m_laidOut.isEmpty();
+    if (place)
+        placeCharts(viewport()->size());
+    arrange(place);
+}
+
+void ChartCanvas::setPanelTicks(std::size_t i)
+{
+    PanelChart& panel = m_panels[i];
+    setTicks(panel.x, m_view.x.from, m_view.x.to, panel.stepsX);
+    if (i < m_view.y.size()) {
+        const Range& y = m_view.y[i];
+        if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y))
+            setTicks(axis, y.from, y.to, panel.stepsY);
+        else
+            panel.y->setRange(y.from, y.to);
     }
-    placeLabels();
 }
 
 void ChartCanvas::placeLabels()
@@ -399,7 +530,8 @@ void ChartCanvas::placeLabels()
             wanted.push_back({QRectF(QPointF(left, top), box.size()), &label});
         }
         // From the top down, a text that would cover one placed before it
-        // goes just under that one.
+        // goes just under that one; one pushed below the plot area (the
+        // labels of nodes that meet on screen when zoomed out) is left out.
         std::stable_sort(wanted.begin(), wanted.end(),
                          [](const auto& a, const auto& b) { return a.first.top() < b.first.top(); });
         std::vector<QRectF> placed;
@@ -411,6 +543,10 @@ void ChartCanvas::placeLabels()
                         where.moveTop(other.bottom() + 1);
                         moved = true;
                     }
+            }
+            if (where.bottom() > area.bottom()) {
+                label->item->setVisible(false);
+                continue;
             }
             placed.push_back(where);
             label->item->setPos(where.topLeft());
@@ -443,7 +579,7 @@ int ChartCanvas::panelAt(const QPoint& pos, QPointF* value)
     return -1;
 }
 
-void ChartCanvas::wheelEvent(QWheelEvent* event)
+void ChartCanvas::onWheel(QWheelEvent* event)
 {
     QPointF value;
     const int panel = panelAt(event->position().toPoint(), &value);
@@ -458,7 +594,7 @@ void ChartCanvas::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void ChartCanvas::mousePressEvent(QMouseEvent* event)
+void ChartCanvas::onPress(QMouseEvent* event)
 {
     QPointF value;
     const int panel = panelAt(event->position().toPoint(), &value);
@@ -483,7 +619,7 @@ void ChartCanvas::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void ChartCanvas::mouseMoveEvent(QMouseEvent* event)
+void ChartCanvas::onMove(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
     if (m_drag == Drag::Pan) {
@@ -503,13 +639,11 @@ void ChartCanvas::mouseMoveEvent(QMouseEvent* event)
         QPointF value;
         pointerMoved(panelAt(pos, &value) >= 0 ? std::optional<double>(value.x()) : std::nullopt);
     }
-    QGraphicsView::mouseMoveEvent(event);
 }
 
-void ChartCanvas::mouseReleaseEvent(QMouseEvent* event)
+void ChartCanvas::onRelease(QMouseEvent* event)
 {
     if (m_drag == Drag::Band && m_band) {
-        m_band->hide();
         PanelChart& panel = m_panels[static_cast<std::size_t>(m_dragPanel)];
         const QPoint end = event->position().toPoint();
         // A click without a drag changes nothing.
@@ -522,9 +656,7 @@ void ChartCanvas::mouseReleaseEvent(QMouseEvent* event)
             changeView(next);
         }
     }
-    if (m_drag == Drag::Pan)
-        viewport()->unsetCursor();
-    m_drag = Drag::None;
+    endDrag();
     event->accept();
 }
 

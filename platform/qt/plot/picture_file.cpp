@@ -11,7 +11,9 @@
 #include <QSvgGenerator>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace platform::plot {
 
@@ -53,39 +55,66 @@ std::string pictureBytes(Canvas& canvas, const Scene& scene, const View& view, P
     return buffer.data().toStdString();
 }
 
+namespace {
+
+// The application a picture is painted in when the program has none: on the
+// offscreen platform, quiet, for the time of one call.
+class OffscreenApplication {
+public:
+    OffscreenApplication()
+    {
+        if (QApplication::instance())
+            return;
+        // The toolkit's own remarks (a missing runtime folder and the like)
+        // would mix with the program's output; failures are returned instead.
+        m_previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        m_quiet = true;
+        // QApplication keeps argc and argv and may take out the options it
+        // read, so each call gets its own.  "-platform offscreen" outranks
+        // QT_QPA_PLATFORM: no display is ever needed.
+        m_argv = {m_name.data(), m_option.data(), m_platform.data(), nullptr};
+        m_argc = 3;
+        m_application = std::make_unique<QApplication>(m_argc, m_argv.data());
+    }
+    ~OffscreenApplication()
+    {
+        m_application.reset();
+        if (m_quiet)
+            qInstallMessageHandler(m_previous);
+    }
+    OffscreenApplication(const OffscreenApplication&) = delete;
+    OffscreenApplication& operator=(const OffscreenApplication&) = delete;
+
+private:
+    std::string m_name = "plot";
+    std::string m_option = "-platform";
+    std::string m_platform = "offscreen";
+    std::array<char*, 4> m_argv{};
+    int m_argc = 0;
+    QtMessageHandler m_previous = nullptr;
+    bool m_quiet = false;
+    std::unique_ptr<QApplication> m_application;
+};
+
+}  // namespace
+
 std::optional<std::string> writePictureFile(const Scene& scene, const View& view, const std::string& path, int width,
                                             int height)
 {
+    if (scene.failed)
+        return scene.hint;
     const std::optional<PictureType> type = pictureTypeOf(path);
     if (!type)
         return std::string(texts::kPictureType);
 
-    // "-platform offscreen" outranks QT_QPA_PLATFORM: no display is ever needed.
-    static int argc = 3;
-    static char name[] = "plot";
-    static char option[] = "-platform";
-    static char platformName[] = "offscreen";
-    static char* argv[] = {name, option, platformName, nullptr};
-    std::unique_ptr<QApplication> application;
-    QtMessageHandler previous = nullptr;
-    if (!QApplication::instance()) {
-        // The toolkit's own remarks (a missing runtime folder and the like)
-        // would mix with the program's output; failures are returned instead.
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        application = std::make_unique<QApplication>(argc, argv);
-    }
-
     std::string bytes;
     {
+        const OffscreenApplication application;
         const std::unique_ptr<Canvas> canvas = makeChartCanvas();
         canvas->widget()->resize(width, height);
         canvas->setScene(scene);
         canvas->setView(view);
         bytes = pictureBytes(*canvas, scene, view, *type, width, height);
-    }
-    if (application) {
-        application.reset();
-        qInstallMessageHandler(previous);
     }
     if (bytes.empty())
         return std::string(texts::kPictureNotMade);

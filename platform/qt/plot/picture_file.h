@@ -22,7 +22,8 @@ std::string pictureBytes(Canvas& canvas, const Scene& scene, const View& view, P
 // Writes the picture of `scene` in `view` to `path` (the type by the name's
 // extension).  Needs no display: when no application object exists it runs
 // one on the offscreen platform for the time of the call.  Returns the
-// message for the user when the file could not be written.
+// message for the user when the file could not be written, and the scene's
+// own hint for a scene that could not be drawn (Scene::failed).
 std::optional<std::string> writePictureFile(const Scene& scene, const View& view, const std::string& path, int width,
                                             int height);
 

@@ -5,6 +5,7 @@
 
 #include <plot/file_write.h>
 #include <plot/texts.h>
+#include <qt/error_guard.h>
 #include <qt/message_box.h>
 #include <qt/popups.h>
 
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace platform::plot {
@@ -42,15 +44,21 @@ PlotFrame::PlotFrame(QWidget* parent)
     layout->addWidget(status);
     idleStatus();
 
-    connect(showAll, &QCheckBox::toggled, this, [this] { startView(); });
-    connect(resetView, &QPushButton::clicked, this, [this] { startView(); });
-    connect(savePictureButton, &QPushButton::clicked, this, [this] { pickPicture(); });
-    connect(saveDataButton, &QPushButton::clicked, this, [this] { pickData(); });
+    connectGuarded(showAll, &QCheckBox::toggled, this, [this](bool) { startView(); });
+    connectGuarded(resetView, &QPushButton::clicked, this, [this](bool) { startView(); });
+    connectGuarded(savePictureButton, &QPushButton::clicked, this, [this](bool) { pickPicture(); });
+    connectGuarded(saveDataButton, &QPushButton::clicked, this, [this](bool) { pickData(); });
+    // The canvas calls these from its own guarded event handlers.
     m_canvas->pointerMoved = [this](std::optional<double> x) {
         if (x && m_pointerText && m_scene.hint.empty())
             status->setText(QString::fromStdString(m_pointerText(*x)));
         else
             idleStatus();
+    };
+    // A view the mouse made is no longer "everything".
+    m_canvas->viewChanged = [this](const View&) {
+        const QSignalBlocker quiet(showAll);
+        showAll->setChecked(false);
     };
 }
 
@@ -88,6 +96,8 @@ void PlotFrame::showScene(const Scene& scene, bool keepView)
                 next.y[i] = old.y[i];
     }
     m_canvas->setView(next);
+    // A message about the last picture or data saved belongs to the plot before.
+    idleStatus();
     const bool plotted = m_scene.hint.empty();
     for (QWidget* w : {static_cast<QWidget*>(resetView), static_cast<QWidget*>(savePictureButton),
                        static_cast<QWidget*>(saveDataButton)})

@@ -9,6 +9,8 @@
 // the seed and the last actions.
 #pragma once
 
+#include "monkey/random_input.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -22,7 +24,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 class QEventLoop;
@@ -32,7 +33,9 @@ class QWindow;
 
 namespace platform::testing {
 
-struct MonkeyField;
+namespace monkey {
+struct Field;
+}
 
 struct MonkeySettings {
     std::uint64_t seed = 1;
@@ -55,8 +58,12 @@ struct MonkeySettings {
     // stuck thread's stack is printed and the process aborts.
     std::function<void()> onHang;
 
-    // The defaults, overridden by MONKEY_ACTIONS, MONKEY_SEED (a number, or
-    // "random" for a fresh one), MONKEY_HANG_SECONDS and MONKEY_VERBOSE.
+    // The defaults, overridden by MONKEY_ACTIONS (a whole number above 0),
+    // MONKEY_SEED (a whole number, or "random" for a fresh one),
+    // MONKEY_HANG_SECONDS (a whole number above 0) and MONKEY_VERBOSE (0 or
+    // 1).  Throws std::invalid_argument, naming the variable, for any other
+    // value and for an unknown MONKEY_ variable (a misspelt name would
+    // otherwise run the defaults and pass).
     static MonkeySettings fromEnvironment(std::uint64_t defaultSeed, long defaultActions,
                                           int defaultHangSeconds = 10);
 };
@@ -104,53 +111,56 @@ public:
 private:
     enum class Phase { Running, WindingDown, Done };
 
+    // A control or menu item the next action may choose: its key in the
+    // count of recent uses, and its weight.
+    struct Offer {
+        QString key;
+        double weight;
+    };
+
+    // The run (monkey.cpp).
     void step();
     void scheduleStep(int delayMs);
     void act();
     void windDown();
     void relaunch();
     bool mainWindowGone() const;
+    void ensureActive(QWidget* window);
+    void log(const QString& action);
 
+    // The actions (monkey/actions.cpp).
     void actOnPopup(QWidget* popup);
     void actOnWindow(QWidget* window);
     void answerFileDialog(QFileDialog* dialog);
-    void ensureActive(QWidget* window);
-
     void clickWidget(QWidget* window, bool doubleClick, Qt::MouseButton button);
     void clickAt(QWidget* window, QWidget* widget, QPoint local, Qt::MouseButton button, bool doubleClick);
     void clickRandomPoint(QWidget* window);
-    bool isRare(const QString& command) const;
-    double weightOf(const QString& key, bool rare) const;
-    void used(const QString& key);
-    int pickWeighted(const QList<double>& weights);
     void clickMenuBar(QWidget* window);
     void typeText(QWidget* window, double numberShare = 0.6);
     void typeInto(QWidget* window, const QString& text);
     void enterValue(QWidget* window);
     void fillForm(QWidget* window);
-    bool enterInto(QWidget* window, const MonkeyField& field, const QString& text, bool replace, int endRoll);
+    bool enterInto(QWidget* window, const monkey::Field& field, const QString& text, bool replace, int endRoll);
     void pressKey(QWidget* window);
     void closeSomeWindow(QWidget* window);
 
-    QString randomText(double numberShare = 0.6);
-    QString plainNumber();
-    QString valueText();
-    QString numberLikeText();
-    int below(int n);
-    bool chance(double p);
-
-    void log(const QString& action);
+    // Choosing: each control the less often the more it was used lately,
+    // the rare commands far less.
+    bool isRare(const QString& command) const;
+    Offer offer(const QString& key, bool rare, double factor = 1) const;
+    // Draws one of the offers and counts its use; returns its index.
+    int pickFresh(const QList<Offer>& offers);
 
     MonkeySettings m_settings;
     MonkeyLaunch m_launch;
-    std::mt19937_64 m_random;
+    monkey::RandomInput m_input;
     std::shared_ptr<QWidget> m_main;
     std::unique_ptr<QTemporaryDir> m_tempDir;
     QString m_scratch;
     QObject m_context;
     QEventLoop* m_loop = nullptr;
     std::atomic<Phase> m_phase = Phase::Running;
-    long m_done = 0;
+    std::atomic<long> m_done = 0;  // read by reports from other threads
     long m_windDownSteps = 0;
     int m_baseLoopLevel = 0;
     std::vector<int> m_activeSteps;  // loop level at the start of each running step
@@ -159,7 +169,7 @@ private:
     int m_modalPatience = 0;
     QString m_window;  // title of the window acted on, for the log
     QElapsedTimer m_clock;
-    MonkeyReport m_report;
+    MonkeyReport m_report;          // faults and warnings under the report lock
     QHash<QString, double> m_uses;  // recent uses of each control and menu item, halved every 500 actions
 };
 

@@ -5,12 +5,11 @@
 
 #include <errors/errors.h>
 
-#include <cerrno>
-#include <fcntl.h>
+#include <files/write_file.h>
+
 #include <iconv.h>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace tabulon {
 
@@ -68,31 +67,30 @@ void appendPolynomial(std::vector<std::string>& lines, const std::string& polyno
 // ---- writing ----
 
 // The message of an input/output failure, worded as the user knows it.
-std::string ioErrorText(int error)
+std::string ioErrorText(const platform::files::FileFailure& failure)
 {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-    case ETXTBSY:
+    using platform::files::FileReason;
+    switch (failure.reason) {
+    case FileReason::Access:
+    case FileReason::ReadOnly:
+    case FileReason::IsFolder:
+    case FileReason::NotRegular:  // a pipe or a device is no place for a result
         return "File access denied";
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
+    case FileReason::NoSpace:
         return "Disk full";
-    case ENOENT:
-    case ENOTDIR:
+    case FileReason::EmptyName:
+    case FileReason::Missing:
         return "Invalid filename";
-    case EMFILE:
-    case ENFILE:
+    case FileReason::TooManyOpen:
         return "Too many open files";
-    default:
-        return "I/O error " + std::to_string(error);
+    case FileReason::NameTooLong:
+    case FileReason::LinkLoop:
+    case FileReason::TooLarge:
+    case FileReason::Other:
+        break;
     }
+    return "I/O error " + std::to_string(failure.error);
 }
-
-[[noreturn]] void throwIoError(int error) { throw platform::FileError(ioErrorText(error)); }
 
 // UTF-8 to Windows-1251; a character the code page lacks becomes "?".
 class Cp1251Encoder {
@@ -132,45 +130,6 @@ public:
 
 private:
     iconv_t m_cd;
-};
-
-// A file descriptor closed on every path; a failing close is reported only
-// when nothing failed before it.
-class OutputFile {
-public:
-    explicit OutputFile(int fd) : m_fd(fd) {}
-    ~OutputFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    void write(const std::string& bytes)
-    {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                throwIoError(errno);
-            }
-            done += static_cast<std::size_t>(n);
-        }
-    }
-
-    void close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        if (::close(fd) != 0)
-            throwIoError(errno);
-    }
-
-private:
-    int m_fd;
 };
 
 }  // namespace
@@ -216,36 +175,22 @@ std::string resultFileName(const std::string& chosen)
 
 void writeResultFile(const std::string& fileName, const ResultContent& content, int computeCount)
 {
-    // Only a regular file takes a result.  Opening a named pipe for writing
-    // waits for a reader, which froze the window; a device or socket is no
-    // place for a result either.  Such a name is refused before anything is
-    // opened, as access to it is denied.
     struct stat info {};
     const bool exists = ::stat(fileName.c_str(), &info) == 0;
-    if (exists && !S_ISREG(info.st_mode))
-        throwIoError(EACCES);
     const ResultLayout layout = !exists ? ResultLayout::NewFile
                                 : computeCount == 1 ? ResultLayout::AppendWithTable
                                                     : ResultLayout::AppendWithoutTable;
     const Cp1251Encoder encoder;
-    // Non-blocking, so that a pipe put there after the look above cannot
-    // block the open either (without a reader it fails with ENXIO); the
-    // descriptor is looked at once more before anything is written.
-    const int flags = exists ? (O_WRONLY | O_APPEND) : (O_WRONLY | O_CREAT | O_TRUNC);
-    const int fd = ::open(fileName.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0)
-        throwIoError(errno == ENXIO ? EACCES : errno);
-    OutputFile file(fd);
-    if (::fstat(fd, &info) != 0)
-        throwIoError(errno);
-    if (!S_ISREG(info.st_mode))
-        throwIoError(EACCES);
-    const int status = ::fcntl(fd, F_GETFL);
-    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0)  // blocking writes again
-        throwIoError(errno);
+    std::string bytes;
     for (const auto& line : resultLines(content, layout))
-        file.write(encoder.encode(line) + "\r\n");
-    file.close();
+        bytes += encoder.encode(line) + "\r\n";
+    // A new file appears only whole, so that a failed save leaves no file
+    // (which the next save would take for one to append to); an append
+    // leaves the file at its old length when it fails.
+    const auto failure = exists ? platform::files::appendToFile(fileName, bytes)
+                                : platform::files::replaceFile(fileName, bytes);
+    if (failure)
+        throw platform::FileError(ioErrorText(*failure));
 }
 
 ResultContent resultContent(int pointCount, const TextGrid& nodes, const std::vector<std::string>& memoLines,

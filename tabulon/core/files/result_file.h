@@ -30,10 +30,10 @@ std::string resultFileName(const std::string& chosen);
 
 // Creates the file (layout A) or appends to it (B when computeCount is 1,
 // otherwise C), in Windows-1251 with CR LF line ends.  A failure throws
-// platform::FileError with the input/output error text; lines already
-// written stay, and the file is closed.  A name that is not a regular file (a
-// named pipe, a device) is refused with "File access denied" and nothing is
-// written.
+// platform::FileError with the input/output error text and leaves the file
+// as it was: no new file, an old one at its old length.  A name that is not
+// a regular file (a named pipe, a device) is refused with "File access
+// denied" and nothing is written.
 void writeResultFile(const std::string& fileName, const ResultContent& content, int computeCount);
 
 }  // namespace tabulon

@@ -14,21 +14,16 @@ constexpr int kNarrowColumn = 64;
 constexpr int kPixelsPerCharacter = 8;
 }  // namespace
 
-std::string displayText(long double value)
-{
-    const std::string text = numtext::generalText(value);
-    if (text.find('E') != std::string::npos)
-        return numtext::coefficientExponentForm(text);
-    return numtext::cutAfterComma(text, kDigitsKept);
-}
+numtext::NumberText displayText(long double value) { return numtext::tableText(value, kDigitsKept); }
 
 void Okruglenie(const ExtendedArray& values, int pointCount, TextGrid& nodes)
 {
     std::array<std::string, kArraySize> texts;
     std::size_t longest = 0;
     for (int k = 0; k < pointCount; ++k) {
-        texts[k] = displayText(values[k]);
-        longest = std::max(longest, numtext::charCount(texts[k]));
+        const numtext::NumberText text = displayText(values[k]);
+        texts[k] = text.view();
+        longest = std::max(longest, text.characters);
     }
     nodes.setDefaultColWidth(longest <= kNarrowTextLength ? kNarrowColumn
                                                           : kPixelsPerCharacter * static_cast<int>(longest));

@@ -5,13 +5,14 @@
 #include "core/nodes/text_grid.h"
 #include "core/workbench/workbench_state.h"
 
-#include <string>
+#include <numtext/numtext.h>
 
 namespace tabulon {
 
 // The display form of one value.  A mantissa in exponent form keeps all its
-// digits; a plain decimal text is cut (not rounded) after 12 digits.
-std::string displayText(long double value);
+// digits; a plain decimal text is cut (not rounded) after 12 digits.  The
+// difference tables show their entries in this form too.
+numtext::NumberText displayText(long double value);
 
 // Writes the display form of values 0..pointCount-1 into the value row of
 // the node table (value k under node k, cell [k+1, 1]) after setting the

@@ -57,10 +57,18 @@ FracOutcome Sokratit(double A, double B, FracOutcome previous)
         return out;
     }
 
+    // A text in exponent form or longer than 12 characters has no exact
+    // fraction; the second text is not made when the first already fails.
+    const auto fits = [](const std::string& text) {
+        return text.find('E') == std::string::npos && text.size() <= kMaxTextLength;
+    };
     std::string s1 = numtext::generalText(std::fabs(A));
+    if (!fits(s1)) {
+        out.FracError = -1;
+        return out;
+    }
     std::string s2 = numtext::generalText(std::fabs(B));
-    if (s1.find('E') != std::string::npos || s2.find('E') != std::string::npos
-        || s1.size() > kMaxTextLength || s2.size() > kMaxTextLength) {
+    if (!fits(s2)) {
         out.FracError = -1;
         return out;
     }

@@ -129,7 +129,7 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
             stepPowers[k] = static_cast<double>(k * static_cast<long double>(stepPowers[k - 1]) * h);
     }
 
-    sizeDiffGrid(grids.differences, n + 2, n + 1);
+    sizeDiffGrid(grids.differences, n + 2, n + 1, n, state.TrianglesWritten[0]);
     formDifferences(table, n, nonUniform);
     const bool estimateOffered = !nonUniform && n <= kMaxEstimatePoints && state.testFunctionChosen();
     if (estimateOffered)
@@ -154,7 +154,7 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
 
     TextArray products{};  // products[k] = (x - x_0)...(x - x_k)
     for (int i = 0; i < n; ++i) {
-        state.NodeText[i] = nodeFactorText(table[i][0]);
+        state.NodeText[i] = nodeFactorText(abscissaTexts[i]);
         if (i <= n - 2)
             products[i] = (i > 0 ? products[i - 1] : std::string()) + factorText(table[i][0], state.NodeText[i]);
     }

@@ -9,12 +9,13 @@ std::string coefficientText(double value)
     return numtext::coefficientExponentForm(numtext::generalText(value));
 }
 
-std::string nodeFactorText(double x)
+std::string nodeFactorText(double x) { return nodeFactorText(numtext::generalText(x)); }
+
+std::string nodeFactorText(std::string_view generalTextOfX)
 {
-    std::string text = numtext::generalText(x);
-    if (x < 0)
-        text.erase(0, 1);
-    return numtext::nodeExponentForm(text);
+    if (!generalTextOfX.empty() && generalTextOfX.front() == '-')
+        generalTextOfX.remove_prefix(1);
+    return numtext::nodeExponentForm(generalTextOfX);
 }
 
 std::string factorText(double x)

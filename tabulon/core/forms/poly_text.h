@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tabulon {
 
@@ -34,6 +35,8 @@ std::string coefficientText(double value);
 
 // Text of an abscissa inside a factor: |x| in the node exponent form.
 std::string nodeFactorText(double x);
+// The same from the general number text of x, made already.
+std::string nodeFactorText(std::string_view generalTextOfX);
 
 // "(x-a)" for x > 0, "(x+a)" for x < 0, "x" for x = 0.
 std::string factorText(double x);

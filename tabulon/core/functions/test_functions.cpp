@@ -58,28 +58,69 @@ bool definedAt(int k, long double x, DomainTest test)
     }
 }
 
-std::vector<double> testFunctionPoles(int k, double from, double to)
-{
-    std::vector<double> poles;
-    const auto keep = [&](long double x) {
-        if (x >= from && x <= to)
-            poles.push_back(static_cast<double>(x));
-    };
-    switch (k) {
-    case 1: keep(1); break;
-    case 2: keep(0); break;
-    case 3: {
-        keep(0);
-        // 1.5x = pi/2 + m*pi; only x > 0 is in the domain.
-        const long double pi = 3.141592653589793238462643383279502884L;
-        const long double first = std::max<long double>(0, std::ceil((1.5L * from - pi / 2) / pi));
-        for (long double m = first; (pi / 2 + m * pi) / 1.5L <= to; ++m)
-            keep((pi / 2 + m * pi) / 1.5L);
-        break;
+namespace {
+
+// Counts the poles lying in the interval, stopping at two.
+class PoleCount {
+public:
+    PoleCount(long double from, long double to, IntervalEnds ends) : m_from(from), m_to(to), m_ends(ends) {}
+
+    bool contains(long double x) const
+    {
+        return m_ends == IntervalEnds::Included ? x >= m_from && x <= m_to : x > m_from && x < m_to;
     }
+    void take(long double x)
+    {
+        if (contains(x))
+            add(1, x);
+    }
+    void add(long double count, long double first)
+    {
+        if (count <= 0)
+            return;
+        if (m_result.count == 0)
+            m_result.at = static_cast<double>(first);
+        m_result.count = count + m_result.count >= 2 ? 2 : 1;
+    }
+    PolesInInterval result() const { return m_result; }
+
+private:
+    long double m_from;
+    long double m_to;
+    IntervalEnds m_ends;
+    PolesInInterval m_result;
+};
+
+// The poles of tan(1.5x) on x > 0: x_m = (π/2 + mπ)/1.5, m = 0, 1, ...  The
+// first and last index come from the closed form; in extended precision it
+// tells a double end from the pole beside it up to m of about 10^15, beyond
+// which neighbouring doubles lie further apart than the poles.
+void tangentPoles(PoleCount& poles, long double from, long double to)
+{
+    const long double pi = 3.141592653589793238462643383279502884L;
+    const long double first = std::max(0.0L, std::ceil((1.5L * from - pi / 2) / pi));
+    const long double last = std::floor((1.5L * to - pi / 2) / pi);
+    if (std::isfinite(first) && first <= last)
+        poles.add(last - first + 1, (pi / 2 + first * pi) / 1.5L);
+}
+
+}  // namespace
+
+PolesInInterval polesIn(int k, double from, double to, IntervalEnds ends)
+{
+    PoleCount poles(from, to, ends);
+    if (std::isnan(from) || std::isnan(to) || !(from <= to))
+        return {};
+    switch (k) {
+    case 1: poles.take(1); break;
+    case 2: poles.take(0); break;
+    case 3:
+        poles.take(0);
+        tangentPoles(poles, from, to);
+        break;
     default: break;
     }
-    return poles;
+    return poles.result();
 }
 
 double testFunction(int k, double x)

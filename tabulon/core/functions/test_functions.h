@@ -2,8 +2,6 @@
 // double out; the callers check the domain first.
 #pragma once
 
-#include <vector>
-
 namespace tabulon {
 
 double Formula1(double x);  // e^(x+1) / (x-1)^2
@@ -29,10 +27,17 @@ enum class DomainTest { Extended, Double };
 // functions 4 and 5 everywhere.
 bool definedAt(int k, long double x, DomainTest test);
 
-// The points of [from; to] near which test function k grows without bound,
-// in increasing order: the double pole of 1 at x = 1, the pole of 2 at 0,
-// and for 3 the end 0 of its domain and the poles of tan(1.5x).  A curve of
-// the function is not joined across them.
-std::vector<double> testFunctionPoles(int k, double from, double to);
+// The poles of test function k in an interval: the double pole of 1 at
+// x = 1, the pole of 2 at 0, and for 3 the end 0 of its domain and the
+// poles of tan(1.5x), one every 2π/3.  A curve of the function is not
+// joined across them.  Answered in constant time however long the interval
+// (either end may be infinite), so a plot asks about each of its steps and
+// finds only the poles its steps can tell apart.
+struct PolesInInterval {
+    int count = 0;  // 0, 1, or 2 for two or more
+    double at = 0;  // the pole, when there is exactly one
+};
+enum class IntervalEnds { Included, Excluded };
+PolesInInterval polesIn(int k, double from, double to, IntervalEnds ends = IntervalEnds::Included);
 
 }  // namespace tabulon

@@ -80,7 +80,27 @@ GridGeneration generateGrid(const GridRequest& request)
     for (int i = 1; i < n; ++i)
         if (numtext::readExtended(table.abscissas[i - 1]) == numtext::readExtended(table.abscissas[i]))
             return refusal(kIntervalTooShort, GridField::From);
-    return {table, {}, GridField::From};
+    return {table, {}, GridField::From, *a, *b};
+}
+
+void noteGridWritten(WorkbenchState& state, const GridGeneration& grid)
+{
+    if (!grid.table)
+        return;
+    state.GridFrom = grid.from;
+    state.GridTo = grid.to;
+    state.GridAbscissas = grid.table->abscissas;
+}
+
+std::optional<std::pair<double, double>> heldGridInterval(const WorkbenchState& state, const TextGrid& nodes)
+{
+    const auto n = static_cast<int>(state.GridAbscissas.size());
+    if (n == 0 || n != state.PointCount)
+        return std::nullopt;
+    for (int i = 0; i < n; ++i)
+        if (nodes.cell(i + 1, 0) != state.GridAbscissas[static_cast<std::size_t>(i)])
+            return std::nullopt;
+    return std::pair{static_cast<double>(state.GridFrom), static_cast<double>(state.GridTo)};
 }
 
 }  // namespace tabulon

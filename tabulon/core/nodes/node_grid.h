@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tabulon {
@@ -27,6 +28,8 @@ struct GridGeneration {
     std::optional<NodeTable> table;  // abscissas only
     std::string message;
     GridField field = GridField::From;
+    long double from = 0;  // the interval of the nodes made
+    long double to = 0;
 };
 
 // Reads a and b as numbers (decimal comma or point) and N as an integer
@@ -35,6 +38,13 @@ struct GridGeneration {
 // texts read as the same number, or so long that its nodes are not finite,
 // is refused too: Compute could not take such a table.
 GridGeneration generateGrid(const GridRequest& request);
+
+// Remembers in the state the grid just written into the node table.
+void noteGridWritten(WorkbenchState& state, const GridGeneration& grid);
+
+// The interval of the last generated grid while the node table holds exactly
+// the abscissa texts it wrote (nothing once any of them changed).
+std::optional<std::pair<double, double>> heldGridInterval(const WorkbenchState& state, const TextGrid& nodes);
 
 // a + i·(b − a)/(N − 1), i = 0..N−1, in extended precision; the last node is b.
 std::vector<long double> uniformNodes(long double a, long double b, int n);

@@ -4,23 +4,20 @@
 #include "core/nodes/node_reading.h"
 #include "core/nodes/node_table_texts.h"
 
+#include <files/read_file.h>
 #include <numtext/cell_block.h>
 #include <numtext/numtext.h>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <text/fill.h>
 
 namespace tabulon {
 
 namespace {
 
 using namespace nodetexts;
+using platform::fill;
 using numtext::BlockProblem;
 using numtext::CellBlock;
 
-constexpr std::size_t kLargestFile = 1024 * 1024;  // far more than 50 nodes ever take
 constexpr std::string_view kTableHeading = "Интерполяционная таблица:";
 constexpr std::string_view kNodesPrefix = "  x ";
 constexpr std::string_view kValuesPrefix = "f(x) ";
@@ -51,17 +48,10 @@ bool isAbscissaNumber(std::string_view text)
     }
 }
 
-std::string problemText(const BlockProblem& problem)
-{
-    if (problem.kind == BlockProblem::Kind::EmptyCell)
-        return fillText(kEmptyCell, {std::to_string(problem.line)});
-    return fillText(kNotANumber, {std::to_string(problem.line), problem.text});
-}
-
 std::optional<std::string> countRefusal(int count)
 {
     if (count < kMinPoints || count > kMaxPoints)
-        return fillText(kNodeCount, {std::to_string(count)});
+        return fill(kNodeCount, {std::to_string(count)});
     return std::nullopt;
 }
 
@@ -98,7 +88,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
     const auto uneven = [&]() -> std::optional<std::string> {
         for (const auto& row : rows)
             if (row.cells.size() != rows.front().cells.size())
-                return fillText(kUnevenRows, {std::to_string(rows.front().line), std::to_string(row.line)});
+                return fill(kUnevenRows, {std::to_string(rows.front().line), std::to_string(row.line)});
         return std::nullopt;
     };
 
@@ -129,7 +119,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
 
     for (const Cell& x : xs)
         if (!isAbscissaNumber(x.text))
-            return refusal(fillText(kNotANumber, {std::to_string(x.line), x.text}));
+            return refusal(numtext::blockProblemMessage({BlockProblem::Kind::NotANumber, x.line, x.text}));
     if (const auto message = countRefusal(static_cast<int>(xs.size())))
         return refusal(*message);
 
@@ -221,80 +211,53 @@ std::string fileName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string readFailure(const std::string& path, int error)
+// Why a file was not read, as the user is told.
+std::string readFailure(const std::string& path, const platform::files::FileFailure& failure)
 {
+    using platform::files::FileReason;
     std::string reason;
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR: reason = kNoSuchFile; break;
-    case EACCES:
-    case EPERM: reason = kAccessDenied; break;
-    case EISDIR: reason = kIsFolder; break;
-    default: reason = fillText(kIoError, {std::to_string(error)}); break;
+    switch (failure.reason) {
+    case FileReason::TooLarge: return fill(kFileTooLarge, {fileName(path)});
+    case FileReason::Missing: reason = kNoSuchFile; break;
+    case FileReason::Access: reason = kAccessDenied; break;
+    case FileReason::IsFolder: reason = kIsFolder; break;
+    case FileReason::NotRegular: reason = kNotRegular; break;
+    case FileReason::LinkLoop: reason = kLinkLoop; break;
+    default: reason = fill(kIoError, {std::to_string(failure.error)}); break;
     }
-    return fillText(kFileUnreadable, {fileName(path), reason});
+    return fill(kFileUnreadable, {fileName(path), reason});
 }
 
-class InputFile {
-public:
-    explicit InputFile(int fd) : m_fd(fd) {}
-    ~InputFile() { ::close(m_fd); }
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+// A block of text as a node table, its cells read by `readBlock`.
+template <typename BlockReader>
+NodeTableReading tableOfText(std::string_view text, BlockReader readBlock)
+{
+    const numtext::BlockReading reading = readBlock(text, isValueNumber);
+    if (reading.problem)
+        return refusal(numtext::blockProblemMessage(*reading.problem));
+    return tableOfBlock(reading.block);
+}
 
 }  // namespace
 
-NodeTableReading readNodeTable(std::string_view text)
-{
-    const numtext::BlockReading reading = numtext::readCellBlock(text, isValueNumber);
-    if (reading.problem)
-        return refusal(problemText(*reading.problem));
-    return tableOfBlock(reading.block);
-}
+NodeTableReading readNodeTable(std::string_view text) { return tableOfText(text, numtext::readPastedBlock); }
 
 NodeTableReading readNodeTableText(std::string_view text)
 {
     if (auto result = resultFileTable(text))
         return *result;
-    return readNodeTable(text);
+    // The file's size was bounded when it was read; its decoded text may be longer.
+    return tableOfText(text, numtext::readCellBlock);
 }
 
 NodeTableReading readNodeTableFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return refusal(readFailure(path, errno));
-    const InputFile file(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        return refusal(readFailure(path, errno));
-    if (S_ISDIR(info.st_mode))
-        return refusal(readFailure(path, EISDIR));
-
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return refusal(readFailure(path, errno));
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-        if (bytes.size() > kLargestFile)
-            return refusal(fillText(kFileTooLarge, {fileName(path)}));
-    }
-
-    const numtext::DecodedText decoded = numtext::decodeText(bytes);
-    if (decoded.encoding != numtext::TextEncoding::Utf16 && bytes.find('\0') != std::string::npos)
-        return refusal(fillText(kNotText, {fileName(path)}));
+    const platform::files::FileContent file = platform::files::readWholeFile(path, numtext::kLargestBlock);
+    if (file.failure)
+        return refusal(readFailure(path, *file.failure));
+    const numtext::DecodedText decoded = numtext::decodeText(file.bytes);
+    if (decoded.encoding != numtext::TextEncoding::Utf16 && file.bytes.find('\0') != std::string::npos)
+        return refusal(fill(kNotText, {fileName(path)}));
     return readNodeTableText(decoded.text);
 }
 

@@ -1,11 +1,7 @@
 // The texts of the node-table tools: the grid window, pasting, copying and
 // opening a table.  "%1", "%2", ... stand for the parts filled in by
-// fillText().
+// platform::fill().
 #pragma once
-
-#include <initializer_list>
-#include <string>
-#include <string_view>
 
 namespace tabulon::nodetexts {
 
@@ -41,10 +37,9 @@ inline constexpr const char* kIntervalTooShort =
 inline constexpr const char* kOpenCaption = "Открыть таблицу";
 inline constexpr const char* kOpenFilter = "Таблицы (*.csv *.tsv *.txt);;Все файлы (*)";
 
-// Reading a table.
+// Reading a table (the messages about its cells are numtext's, shared
+// with Weightcalc's paste).
 inline constexpr const char* kNoTable = "Таблица узлов не найдена: в тексте нет ни одной строки с числами.";
-inline constexpr const char* kNotANumber = "Строка %1: «%2» — не число.";
-inline constexpr const char* kEmptyCell = "Строка %1: пустая ячейка.";
 inline constexpr const char* kUnevenRows = "Строки %1 и %2 разной длины.";
 inline constexpr const char* kTooManyColumns =
     "Слишком много столбцов. Таблица узлов — это одна или две строки (x, затем y) "
@@ -57,22 +52,10 @@ inline constexpr const char* kFileUnreadable = "Не удалось прочит
 inline constexpr const char* kNoSuchFile = "такого файла нет";
 inline constexpr const char* kAccessDenied = "нет доступа";
 inline constexpr const char* kIsFolder = "это папка";
+inline constexpr const char* kNotRegular = "это не обычный файл";
+inline constexpr const char* kLinkLoop = "это зацикленная ссылка";
 inline constexpr const char* kIoError = "ошибка ввода-вывода %1";
 inline constexpr const char* kFileTooLarge = "Файл «%1» слишком велик для таблицы узлов: больше 1 МБ.";
 inline constexpr const char* kNotText = "Файл «%1» не текстовый.";
-
-// `pattern` with "%1", "%2", ... replaced by the parts, in order.
-inline std::string fillText(std::string_view pattern, std::initializer_list<std::string> parts)
-{
-    std::string out(pattern);
-    int k = 1;
-    for (const std::string& part : parts) {
-        const std::string mark = "%" + std::to_string(k++);
-        const auto at = out.find(mark);
-        if (at != std::string::npos)
-            out.replace(at, mark.size(), part);
-    }
-    return out;
-}
 
 }  // namespace tabulon::nodetexts

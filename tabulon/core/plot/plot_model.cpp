@@ -1,11 +1,12 @@
 #include "core/plot/plot_model.h"
 
 #include "core/forms/forms.h"
+#include "core/nodes/node_grid.h"
 #include "core/plot/plot_texts.h"
 #include "core/workbench/value_at_point.h"
 
 #include <numtext/numtext.h>
-#include <plot/file_write.h>
+#include <text/fill.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace tabulon::plot {
 
 namespace {
 
+using platform::fill;
 using platform::plot::Colour;
 using platform::plot::Fit;
 using platform::plot::Panel;
@@ -23,7 +25,6 @@ using platform::plot::Polyline;
 using platform::plot::Range;
 using platform::plot::Scene;
 using platform::plot::Series;
-using platform::plot::fill;
 using platform::plot::shortNumber;
 using platform::plot::withMargin;
 
@@ -132,21 +133,38 @@ std::string interval(const Curves& curves)
     return "[" + shortNumber(curves.from, 6) + "; " + shortNumber(curves.to, 6) + "]";
 }
 
-Scene hintScene()
+Scene hintScene(const char* hint = plot_texts::kHint)
 {
-    Scene scene;
-    scene.hint = plot_texts::kHint;
-    scene.x = {0, 1};
-    Panel panel;
-    panel.xTitle = plot_texts::kAxisX;
-    panel.yTitle = plot_texts::kAxisY;
-    panel.yDefault = panel.yAll = {0, 1};
-    scene.panels.push_back(panel);
+    return platform::plot::hintScene(hint, plot_texts::kAxisX, plot_texts::kAxisY);
+}
+
+// A plot whose numbers do not fit a picture: only the line that says so.
+Scene failedScene()
+{
+    Scene scene = hintScene(plot_texts::kUndrawable);
+    scene.failed = true;
     return scene;
 }
 
-Scene makeScene(const PlotModel& model, const WorkbenchState& state, const ShownResults& shown,
-                const PlotOptions& options)
+bool drawable(const Range& range, bool log)
+{
+    if (log)
+        return range.from > 0 && std::isfinite(range.to) &&
+               platform::plot::drawableRange(std::log10(range.from), std::log10(range.to));
+    return platform::plot::drawableRange(range.from, range.to);
+}
+
+// Every axis of the scene can be drawn at its start.
+bool drawable(const Scene& scene)
+{
+    if (!platform::plot::drawableRange(scene.x.from, scene.x.to))
+        return false;
+    return std::all_of(scene.panels.begin(), scene.panels.end(), [](const Panel& panel) {
+        return drawable(panel.yDefault, panel.logY) && drawable(panel.yAll, panel.logY);
+    });
+}
+
+Scene makeScene(const PlotModel& model, const char* form, const ShownResults& shown, const PlotOptions& options)
 {
     const Curves& c = model.curves;
     const SamplingInput& in = model.input;
@@ -157,7 +175,9 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
 
     // Upper panel: f, P, the comparison, the nodes.
     Panel upper;
-    upper.title = fill(functionTask ? plot_texts::kFunctionTitle : plot_texts::kTableTitle, std::to_string(n));
+    upper.title = fill(functionTask ? plot_texts::kFunctionTitle : plot_texts::kTableTitle, {std::to_string(n)});
+    if (c.polesUnresolved)
+        upper.title += "\n" + std::string(plot_texts::kPolesTooDense);
     upper.xTitle = plot_texts::kAxisX;
     upper.yTitle = plot_texts::kAxisY;
     upper.height = functionTask ? 0.6 : 1;
@@ -190,7 +210,7 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
     if (functionTask)
         upper.series.push_back(line(plot_texts::kFunctions.at(static_cast<std::size_t>(in.function - 1)), Colour::Black,
                                     pieces(c.x, c.f, &c.joined, low, high)));
-    upper.series.push_back(line(formName(state), Colour::Blue, pieces(c.x, c.p, nullptr, low, high)));
+    upper.series.push_back(line(form, Colour::Blue, pieces(c.x, c.p, nullptr, low, high)));
     if (model.chebyshev)
         upper.series.push_back(line(plot_texts::kChebyshev, Colour::Red, pieces(c.x, c.c, nullptr, low, high), true));
     upper.series.push_back(markers(plot_texts::kNodes, Colour::Blue, in.nodeX, in.nodeY, n <= kLabelledNodes));
@@ -210,21 +230,21 @@ Scene makeScene(const PlotModel& model, const WorkbenchState& state, const Shown
     std::string title = plot_texts::kErrorTitle;
     if (model.maximum) {
         const Maximum& m = *model.maximum;
-        title += ": " + fill(m.unbounded ? plot_texts::kUnbounded : plot_texts::kMaxError, shortNumber(m.value),
-                             interval(c));
+        title += ": " + fill(m.unbounded ? plot_texts::kUnbounded : plot_texts::kMaxError,
+                             {shortNumber(m.value), interval(c)});
     }
     if (shown.estimate)
         title += "    " + std::string(plot_texts::kEstimate) + "e = " +
                  numtext::coefficientExponentForm(numtext::generalText(*shown.estimate));
     if (options.compare) {
         if (model.chebyshevMaximum)
-            title += "\n" + fill(plot_texts::kMaxErrorChebyshev, shortNumber(model.chebyshevMaximum->value));
+            title += "\n" + fill(plot_texts::kMaxErrorChebyshev, {shortNumber(model.chebyshevMaximum->value)});
         else if (!model.chebyshev) {
             // The first Chebyshev node where f has no value.
             const std::vector<double> nodes = chebyshevNodes(n, c.from, c.to);
             for (double x : nodes)
                 if (std::isnan(functionOrNan(in.function, x))) {
-                    title += "\n" + fill(plot_texts::kChebyshevUnavailable, shortNumber(x, 6));
+                    title += "\n" + fill(plot_texts::kChebyshevUnavailable, {shortNumber(x, 6)});
                     break;
                 }
         }
@@ -295,7 +315,8 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
 {
     PlotModel model;
     const int n = state.PointCount;
-    if (!shown.polynomial || n < kMinPoints || n > kMaxPoints) {
+    const std::optional<FormPolynomial> polynomial = formPolynomial(state);
+    if (!shown.polynomial || n < kMinPoints || n > kMaxPoints || !polynomial) {
         model.scene = hintScene();
         return model;
     }
@@ -313,31 +334,45 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
     in.nodeX.assign(x.begin(), x.begin() + n);
     in.nodeY.assign(y.begin(), y.begin() + n);
     in.function = state.FormulaIndex >= 1 && state.FormulaIndex <= 5 ? state.FormulaIndex : 0;
-    in.polynomial = [&state](std::span<const double> points, std::span<double> values) {
-        if (!polynomialValues(state, points, values))
-            std::fill(values.begin(), values.end(), std::numeric_limits<double>::quiet_NaN());
+    in.interval = heldGridInterval(state, nodes);
+    // The model keeps its own copy of the coefficients: the state may change
+    // before the model is built again.
+    in.polynomial = [copy = std::make_shared<const FormPolynomial>(*polynomial)](std::span<const double> points,
+                                                                                std::span<double> values) {
+        polynomialValues(*copy, points, values);
     };
 
-    if (options.compare && in.function != 0) {
-        const auto [a, b] = std::minmax_element(in.nodeX.begin(), in.nodeX.end());
+    const auto [lowest, highest] = std::minmax_element(in.nodeX.begin(), in.nodeX.end());
+    const double a = in.interval ? std::min(in.interval->first, *lowest) : *lowest;
+    const double b = in.interval ? std::max(in.interval->second, *highest) : *highest;
+    if (options.compare && in.function != 0 && platform::plot::drawableRange(a, b)) {
         std::vector<double> values;
         bool defined = true;
-        for (double node : chebyshevNodes(n, *a, *b)) {
+        for (double node : chebyshevNodes(n, a, b)) {
             values.push_back(functionOrNan(in.function, node));
             defined = defined && !std::isnan(values.back());
         }
         if (defined)
-            model.chebyshev = std::make_shared<const ChebyshevInterpolant>(n, *a, *b, std::move(values));
+            model.chebyshev = std::make_shared<const ChebyshevInterpolant>(n, a, b, std::move(values));
     }
     in.comparison = model.chebyshev;
 
     model.curves = sampleCurves(in);
+    if (!model.curves.drawable()) {
+        model.empty = true;
+        model.scene = failedScene();
+        return model;
+    }
     if (in.function != 0) {
         model.maximum = maxError(model.curves, in, false);
         if (model.chebyshev)
             model.chebyshevMaximum = maxError(model.curves, in, true);
     }
-    model.scene = makeScene(model, state, shown, options);
+    model.scene = makeScene(model, formName(state), shown, options);
+    if (!drawable(model.scene)) {
+        model.empty = true;
+        model.scene = failedScene();
+    }
     return model;
 }
 
@@ -345,14 +380,14 @@ std::string pointerText(const PlotModel& model, double x)
 {
     if (model.empty)
         return {};
-    const auto text = [](const char* pattern, double v) { return fill(pattern, shortNumber(v, 6)); };
+    const auto text = [](const char* pattern, double v) { return fill(pattern, {shortNumber(v, 6)}); };
     std::string line = text(plot_texts::kPointerX, x);
     double p = 0;
     model.input.polynomial({&x, 1}, {&p, 1});
     line += "    " + text(plot_texts::kPointerP, p);
     if (model.input.function != 0) {
         const double f = functionOrNan(model.input.function, x);
-        line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, plot_texts::kUndefined) : text(plot_texts::kPointerF, f));
+        line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, {plot_texts::kUndefined}) : text(plot_texts::kPointerF, f));
     }
     if (model.chebyshev)
         line += "    " + text(plot_texts::kPointerC, (*model.chebyshev)(x));
@@ -364,6 +399,9 @@ std::string csvText(const PlotModel& model)
     if (model.empty)
         return {};
     const Curves& c = model.curves;
+    // P as the value window gives it at each point, not the drawn curve.
+    std::vector<double> p(c.x.size());
+    model.input.polynomial(c.x, p);
     const auto number = [](double v) { return std::isfinite(v) ? numtext::generalText(v) : std::string(); };
     std::string text = plot_texts::kCsvHeader;
     if (model.chebyshev)
@@ -371,7 +409,7 @@ std::string csvText(const PlotModel& model)
     text += '\n';
     for (std::size_t i = 0; i < c.x.size(); ++i) {
         const double f = c.f.empty() ? std::numeric_limits<double>::quiet_NaN() : c.f[i];
-        text += number(c.x[i]) + ';' + number(f) + ';' + number(c.p[i]) + ';' + number(f - c.p[i]);
+        text += number(c.x[i]) + ';' + number(f) + ';' + number(p[i]) + ';' + number(f - p[i]);
         if (model.chebyshev)
             text += ';' + number(c.c[i]) + ';' + number(f - c.c[i]);
         text += '\n';

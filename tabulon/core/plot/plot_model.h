@@ -27,7 +27,7 @@ struct PlotOptions {
 };
 
 struct PlotModel {
-    bool empty = true;  // no polynomial on screen: the scene holds only the hint
+    bool empty = true;  // nothing plotted: the scene holds only a hint (no polynomial, or one that cannot be drawn)
     SamplingInput input;
     std::shared_ptr<const ChebyshevInterpolant> chebyshev;  // when compared and f is defined at every node
     Curves curves;
@@ -36,20 +36,23 @@ struct PlotModel {
     platform::plot::Scene scene;
 };
 
-// The plot of the polynomial the memo shows.  The model's evaluator of P
-// reads `state` when called: keep the state alive and unchanged while the
-// model is used, and build a new model after every change.  A node cell that
-// is not a number (only possible when no polynomial is shown) gives the
-// empty plot.
+// The plot of the polynomial the memo shows.  The model keeps copies of
+// what it needs (the form's coefficients, the nodes), so it stays whole
+// whatever happens to `state` and `nodes` afterwards.  A node cell that is
+// not a number (only possible when no polynomial is shown) gives the empty
+// plot; nodes or values whose picture cannot be drawn give a scene that
+// says so (Scene::failed).  While the node table holds exactly the nodes a
+// generated grid wrote, the plot is about that grid's interval.
 PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const ShownResults& shown,
                     const PlotOptions& options);
 
-// The status line for the pointer at x: x, P(x), f(x) and the comparison.
+// The status line for the pointer at x: x, P(x) as the value window
+// computes it, f(x) and the comparison.
 std::string pointerText(const PlotModel& model, double x);
 
 // The sampled curves as a CSV text (UTF-8, ";" between fields, decimal
 // comma): x;f;P;f-P, and the comparison's two columns when it is drawn.
-// An undefined value is an empty field.
+// P is the value window's at each x.  An undefined value is an empty field.
 std::string csvText(const PlotModel& model);
 
 }  // namespace tabulon::plot

@@ -2,7 +2,10 @@
 
 #include "core/functions/test_functions.h"
 
+#include <plot/scene.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -19,21 +22,19 @@ constexpr double kPoleShare = 0.02;     // f near a pole is left out of the defa
 constexpr double kBendShare = 4e-4;     // a bend of this share of the range is refined (about 0.2 px)
 constexpr double kBand = 5;             // values are compared within 5 ranges of the middle
 constexpr double kGolden = 0.6180339887498949;
+constexpr double kDrawnSearch = 1e-11;  // a maximum is narrowed on the drawn curve to this share of its scale
+constexpr double kReadSearch = 1e-14;   // and then on the value window's P to this one
 
-bool poleBetween(const std::vector<double>& poles, double a, double b)
-{
-    for (double p : poles)
-        if (p > a && p < b)
-            return true;
-    return false;
-}
+constexpr double kPoleClearance = 4;   // a pole is drawn when no other lies within 4 base steps of it
 
-bool poleWithin(const std::vector<double>& poles, double a, double b)
+bool poleBetween(int k, double a, double b) { return polesIn(k, a, b, IntervalEnds::Excluded).count > 0; }
+bool poleWithin(int k, double a, double b) { return polesIn(k, a, b).count > 0; }
+
+// Two or more poles lie within kPoleClearance base steps of [a; b]: f
+// changes there faster than the samples can show.
+bool crowded(int k, double a, double b, double step)
 {
-    for (double p : poles)
-        if (p >= a && p <= b)
-            return true;
-    return false;
+    return polesIn(k, a - kPoleClearance * step, b + kPoleClearance * step).count > 1;
 }
 
 // Merges sorted `extra` into sorted `x` without repeats.
@@ -51,15 +52,17 @@ struct Sampled {
     std::vector<double> x, p, f, c;
 };
 
-void evaluateAll(const SamplingInput& input, const std::vector<double>& x, Sampled& s)
+void evaluateAll(const SamplingInput& input, const Evaluator& drawn, const std::vector<double>& x, Sampled& s)
 {
     s.x = x;
     s.p.assign(x.size(), 0.0);
-    input.polynomial(s.x, s.p);
+    drawn(s.x, s.p);
     s.f.clear();
-    if (input.function != 0)
+    if (input.function != 0) {
+        s.f.reserve(x.size());
         for (double v : x)
             s.f.push_back(functionOrNan(input.function, v));
+    }
     s.c.clear();
     if (input.comparison) {
         s.c.assign(x.size(), 0.0);
@@ -83,18 +86,17 @@ double domainEnd(int k, double defined, double undefined)
     return defined;
 }
 
-// How far y[i] lies from the chord of its neighbours, as a share of `span`;
-// values beyond kBand spans from `middle` count as lying on the band's edge.
-double bend(const std::vector<double>& x, const std::vector<double>& y, std::size_t i, double middle, double span)
+// How far the middle of three values lies from the chord of the outer two
+// (h0 and h1 apart), as a share of `span`; values beyond kBand spans from
+// `middle` count as lying on the band's edge.
+double bend(double h0, double h1, double y0, double y1, double y2, double middle, double span)
 {
     const auto clamp = [&](double v) { return std::clamp(v, middle - kBand * span, middle + kBand * span); };
-    const double y0 = clamp(y[i - 1]);
-    const double y1 = clamp(y[i]);
-    const double y2 = clamp(y[i + 1]);
+    y0 = clamp(y0);
+    y1 = clamp(y1);
+    y2 = clamp(y2);
     if (!std::isfinite(y0) || !std::isfinite(y1) || !std::isfinite(y2))
         return 0;
-    const double h0 = x[i] - x[i - 1];
-    const double h1 = x[i + 1] - x[i];
     const double chord = (y0 * h1 + y2 * h0) / (h0 + h1);
     return std::fabs(y1 - chord) / span;
 }
@@ -113,6 +115,92 @@ Scale scaleOf(double low, double high)
 }
 
 }  // namespace
+
+Interpolant::Interpolant(std::vector<double> x, std::vector<double> y) : m_x(std::move(x)), m_y(std::move(y))
+{
+    const std::size_t n = m_x.size();
+    if (n == 0 || n != m_y.size())
+        return;
+    const auto [lowest, highest] = std::minmax_element(m_x.begin(), m_x.end());
+    const double span = *highest - *lowest;
+    m_shrink = span > 0 ? 4 / span : 1;
+    // Each weight 1/prod (x_k - x_j) kept as a mantissa and a power of two
+    // while its product grows, then all divided by the same power of two
+    // so that the largest is about 1.
+    std::vector<long double> mantissa(n);
+    std::vector<int> exponent(n);
+    int largest = INT_MIN;
+    for (std::size_t k = 0; k < n; ++k) {
+        long double m = 1;
+        int e = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (j == k)
+                continue;
+            int step = 0;
+            m = std::frexp(m * ((static_cast<long double>(m_x[k]) - m_x[j]) * m_shrink), &step);
+            e += step;
+        }
+        mantissa[k] = 1 / m;
+        exponent[k] = -e;
+        largest = std::max(largest, exponent[k]);
+    }
+    m_scale = std::ldexp(1.0, largest);
+    m_c.resize(n);
+    bool valid = std::isfinite(m_shrink) && std::isfinite(m_scale) && m_scale > 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        m_c[k] = static_cast<double>(std::ldexp(mantissa[k], exponent[k] - largest) * m_y[k]);
+        valid = valid && std::isfinite(m_x[k]) && std::isfinite(mantissa[k]);
+    }
+    m_valid = valid;
+}
+
+double Interpolant::operator()(double x) const
+{
+    double product = 1;
+    double sum = 0;
+    for (std::size_t k = 0; k < m_x.size(); ++k) {
+        const double d = (x - m_x[k]) * m_shrink;
+        if (d == 0)
+            return m_y[k];
+        product *= d;
+        sum += m_c[k] / d;
+    }
+    return product * sum * m_scale;
+}
+
+void Interpolant::evaluate(std::span<const double> points, std::span<double> values) const
+{
+    // Eight points at a time with the loop over them innermost: the points
+    // are independent, and the compiler computes several at once.
+    constexpr std::size_t kBlock = 8;
+    const std::size_t n = m_x.size();
+    std::size_t from = 0;
+    for (; from + kBlock <= points.size(); from += kBlock) {
+        const double* a = points.data() + from;
+        double product[kBlock];
+        double sum[kBlock];
+        for (std::size_t p = 0; p < kBlock; ++p) {
+            product[p] = 1;
+            sum[p] = 0;
+        }
+        for (std::size_t k = 0; k < n; ++k) {
+            const double xk = m_x[k];
+            const double ck = m_c[k];
+            for (std::size_t p = 0; p < kBlock; ++p) {
+                const double d = (a[p] - xk) * m_shrink;
+                product[p] *= d;
+                sum[p] += ck / d;
+            }
+        }
+        for (std::size_t p = 0; p < kBlock; ++p) {
+            const double value = product[p] * sum[p] * m_scale;
+            // At a node the formula divides by zero: its value is the node's.
+            values[from + p] = std::isnan(value) ? (*this)(a[p]) : value;
+        }
+    }
+    for (; from < points.size(); ++from)
+        values[from] = (*this)(points[from]);
+}
 
 std::vector<double> chebyshevNodes(int n, double a, double b)
 {
@@ -168,11 +256,10 @@ double functionOrNan(int k, double x)
 
 bool nearPole(const Curves& curves, double x)
 {
+    if (!curves.anyPole())
+        return false;
     const double reach = kPoleShare * (curves.viewTo - curves.viewFrom);
-    for (double p : curves.poles)
-        if (std::fabs(x - p) < reach)
-            return true;
-    return false;
+    return poleBetween(curves.function, std::max(x - reach, curves.viewFrom), std::min(x + reach, curves.viewTo));
 }
 
 ValueRange lessonRange(const Curves& curves, const SamplingInput& input)
@@ -188,7 +275,7 @@ ValueRange lessonRange(const Curves& curves, const SamplingInput& input)
     };
     for (double y : input.nodeY)
         take(y);
-    if (input.function != 0 && !curves.poles.empty() && low <= high) {
+    if (input.function != 0 && curves.anyPole() && low <= high) {
         const double spread = high > low ? high - low : std::max(1.0, std::fabs(high));
         range.bandLow = low - spread;
         range.bandHigh = high + spread;
@@ -211,188 +298,199 @@ ValueRange lessonRange(const Curves& curves, const SamplingInput& input)
 Curves sampleCurves(const SamplingInput& input)
 {
     Curves curves;
+    curves.function = input.function;
+    if (input.nodeX.empty())
+        return curves;
     const auto [lowest, highest] = std::minmax_element(input.nodeX.begin(), input.nodeX.end());
-    curves.from = *lowest;
-    curves.to = *highest;
+    curves.from = input.interval ? std::min(input.interval->first, *lowest) : *lowest;
+    curves.to = input.interval ? std::max(input.interval->second, *highest) : *highest;
     const double width = curves.to - curves.from;
     curves.viewFrom = curves.from - kWiden * width;
     curves.viewTo = curves.to + kWiden * width;
-    if (input.function != 0)
-        curves.poles = testFunctionPoles(input.function, curves.viewFrom, curves.viewTo);
+    if (!platform::plot::drawableRange(curves.viewFrom, curves.viewTo))
+        return curves;
+    const int k = input.function;
+
+    // P is drawn from the interpolant through the nodes; should the nodes
+    // not give one (two abscissas equal as doubles), from the form's own
+    // evaluation.
+    auto interpolant = std::make_shared<const Interpolant>(input.nodeX, input.nodeY);
+    if (interpolant->valid())
+        curves.interpolant = interpolant;
+    const Evaluator drawn = curves.interpolant
+                                ? Evaluator([interpolant](std::span<const double> at, std::span<double> out) {
+                                      interpolant->evaluate(at, out);
+                                  })
+                                : input.polynomial;
 
     // The base grid, with the nodes on it so that the error curve meets zero there.
-    std::vector<double> x;
+    std::vector<double> grid;
+    grid.reserve(kBaseSteps + 1);
     for (int i = 0; i <= kBaseSteps; ++i)
-        x.push_back(i == kBaseSteps ? curves.viewTo
-                                    : curves.viewFrom + (curves.viewTo - curves.viewFrom) * i / kBaseSteps);
+        grid.push_back(i == kBaseSteps ? curves.viewTo
+                                       : curves.viewFrom + (curves.viewTo - curves.viewFrom) * i / kBaseSteps);
     std::vector<double> extra = input.nodeX;
     if (input.comparison)
         extra.insert(extra.end(), input.comparison->nodes().begin(), input.comparison->nodes().end());
-    x = merged(x, extra);
+    grid = merged(grid, extra);
 
-    // The ends of f's domain inside the view, so that a curve such as the
-    // square root of function 2 reaches down to its end.
-    if (input.function != 0) {
-        std::vector<double> f;
-        for (double v : x)
-            f.push_back(functionOrNan(input.function, v));
-        std::vector<double> ends;
-        for (std::size_t i = 1; i < x.size(); ++i) {
-            if (std::isnan(f[i - 1]) == std::isnan(f[i]) || poleWithin(curves.poles, x[i - 1], x[i]))
+    const double step = (curves.viewTo - curves.viewFrom) / kBaseSteps;
+    if (k != 0) {
+        // The poles, step by step: one with no other near it is drawn as a
+        // break; where they crowd, f is not drawn at all.
+        for (std::size_t i = 1; i < grid.size(); ++i) {
+            const PolesInInterval poles = polesIn(k, grid[i - 1], grid[i]);
+            if (poles.count == 0)
                 continue;
-            ends.push_back(std::isnan(f[i]) ? domainEnd(input.function, x[i - 1], x[i])
-                                            : domainEnd(input.function, x[i], x[i - 1]));
+            if (poles.count == 1 && !crowded(k, grid[i - 1], grid[i], step))
+                curves.poles.push_back(poles.at);
+            else
+                curves.polesUnresolved = true;
         }
-        x = merged(x, ends);
+        curves.poles.erase(std::unique(curves.poles.begin(), curves.poles.end()), curves.poles.end());
+
+        // The ends of f's domain inside the view, so that a curve such as
+        // the square root of function 2 reaches down to its end.
+        std::vector<double> f;
+        f.reserve(grid.size());
+        for (double v : grid)
+            f.push_back(functionOrNan(k, v));
+        std::vector<double> ends;
+        for (std::size_t i = 1; i < grid.size(); ++i) {
+            if (std::isnan(f[i - 1]) == std::isnan(f[i]) || poleWithin(k, grid[i - 1], grid[i]))
+                continue;
+            ends.push_back(std::isnan(f[i]) ? domainEnd(k, grid[i - 1], grid[i]) : domainEnd(k, grid[i], grid[i - 1]));
+        }
+        grid = merged(grid, ends);
     }
 
     Sampled s;
-    evaluateAll(input, x, s);
-    curves.x = s.x;
-    curves.p = s.p;
-    curves.f = s.f;
-    curves.c = s.c;
+    evaluateAll(input, drawn, grid, s);
+    curves.x = std::move(s.x);
+    curves.p = std::move(s.p);
+    curves.f = std::move(s.f);
+    curves.c = std::move(s.c);
 
     // Where a curve bends visibly, midpoints are added, round by round.
     const ValueRange fit = lessonRange(curves, input);
     const Scale values = scaleOf(fit.low, fit.high);
     double largestError = 0;
-    if (input.function != 0)
+    if (k != 0)
         for (std::size_t i = 0; i < curves.x.size(); ++i)
             if (curves.x[i] >= curves.from && curves.x[i] <= curves.to && std::isfinite(curves.f[i]))
                 largestError = std::max(largestError, std::fabs(curves.f[i] - curves.p[i]));
     const Scale errors = scaleOf(-largestError, largestError);
     const double narrowest = (curves.viewTo - curves.viewFrom) * 1e-7;
 
-    for (int round = 0; round < kRefineRounds; ++round) {
+    // fresh[i]: sample i came in the last round, so the bends next to it
+    // are new; elsewhere they were measured before and found small.
+    std::vector<unsigned char> fresh(curves.x.size(), 1);
+    std::vector<double> need;
+    std::vector<std::size_t> steps;
+    std::vector<double> midpoints;
+    Sampled added;
+    Sampled next;
+    std::vector<unsigned char> nextFresh;
+    for (int round = 0; round < kRefineRounds && curves.x.size() < kMaxSamples; ++round) {
         const std::size_t n = curves.x.size();
-        std::vector<unsigned char> refine(n, 0);  // refine[i]: the step from x[i] to x[i+1]
-        std::vector<double> ep, ec;
-        if (input.function != 0) {
-            ep.resize(n);
-            for (std::size_t i = 0; i < n; ++i)
-                ep[i] = curves.f[i] - curves.p[i];
-            if (input.comparison) {
-                ec.resize(n);
-                for (std::size_t i = 0; i < n; ++i)
-                    ec[i] = curves.f[i] - curves.c[i];
-            }
-        }
+        const std::vector<double>& x = curves.x;
+        const std::vector<double>& p = curves.p;
+        const std::vector<double>& f = curves.f;
+        const std::vector<double>& c = curves.c;
+        // need[i]: the largest bend next to the step from x[i] to x[i+1].
+        need.assign(n, 0.0);
         for (std::size_t i = 1; i + 1 < n; ++i) {
-            double b = bend(curves.x, curves.p, i, values.middle, values.span);
-            if (input.function != 0) {
-                b = std::max({b, bend(curves.x, curves.f, i, values.middle, values.span),
-                              bend(curves.x, ep, i, errors.middle, errors.span)});
+            if (!fresh[i - 1] && !fresh[i] && !fresh[i + 1])
+                continue;
+            const double h0 = x[i] - x[i - 1];
+            const double h1 = x[i + 1] - x[i];
+            double b = bend(h0, h1, p[i - 1], p[i], p[i + 1], values.middle, values.span);
+            if (k != 0) {
+                b = std::max({b, bend(h0, h1, f[i - 1], f[i], f[i + 1], values.middle, values.span),
+                              bend(h0, h1, f[i - 1] - p[i - 1], f[i] - p[i], f[i + 1] - p[i + 1], errors.middle,
+                                   errors.span)});
                 if (input.comparison)
-                    b = std::max(b, bend(curves.x, ec, i, errors.middle, errors.span));
+                    b = std::max(b, bend(h0, h1, f[i - 1] - c[i - 1], f[i] - c[i], f[i + 1] - c[i + 1], errors.middle,
+                                         errors.span));
             }
             if (input.comparison)
-                b = std::max(b, bend(curves.x, curves.c, i, values.middle, values.span));
-            if (b > kBendShare)
-                refine[i - 1] = refine[i] = 1;
+                b = std::max(b, bend(h0, h1, c[i - 1], c[i], c[i + 1], values.middle, values.span));
+            if (b > kBendShare) {
+                need[i - 1] = std::max(need[i - 1], b);
+                need[i] = std::max(need[i], b);
+            }
         }
-        std::vector<double> midpoints;
+        steps.clear();
         for (std::size_t i = 0; i + 1 < n; ++i)
-            if (refine[i] && curves.x[i + 1] - curves.x[i] > narrowest
-                && !poleBetween(curves.poles, curves.x[i], curves.x[i + 1]))
-                midpoints.push_back(curves.x[i] + (curves.x[i + 1] - curves.x[i]) / 2);
-        if (midpoints.empty())
+            if (need[i] > 0 && x[i + 1] - x[i] > narrowest && !poleBetween(k, x[i], x[i + 1]) &&
+                !(curves.polesUnresolved && crowded(k, x[i], x[i + 1], step)))
+                steps.push_back(i);
+        // Within the cap on samples, the steps that bend most go first.
+        const std::size_t room = kMaxSamples - n;
+        if (steps.size() > room) {
+            std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(room), steps.end(),
+                             [&](std::size_t a, std::size_t b) { return need[a] > need[b]; });
+            steps.resize(room);
+            std::sort(steps.begin(), steps.end());
+        }
+        if (steps.empty())
             break;
+        midpoints.clear();
+        for (std::size_t i : steps)
+            midpoints.push_back(x[i] + (x[i + 1] - x[i]) / 2);
+        evaluateAll(input, drawn, midpoints, added);
 
-        Sampled added;
-        evaluateAll(input, midpoints, added);
-        // Both runs are sorted: merge them with their values.
-        Sampled next;
-        const std::size_t total = curves.x.size() + added.x.size();
+        // Each midpoint goes right after the sample its step starts at.
         for (auto* v : {&next.x, &next.p, &next.f, &next.c})
-            v->reserve(total);
-        std::size_t i = 0;
-        std::size_t j = 0;
-        const auto take = [&](const std::vector<double>& xs, const std::vector<double>& ps, const std::vector<double>& fs,
-                              const std::vector<double>& cs, std::size_t k) {
-            next.x.push_back(xs[k]);
-            next.p.push_back(ps[k]);
-            if (!fs.empty())
-                next.f.push_back(fs[k]);
-            if (!cs.empty())
-                next.c.push_back(cs[k]);
+            v->clear();
+        nextFresh.clear();
+        const auto take = [&](const auto& from, std::size_t at, bool isNew) {
+            next.x.push_back(from.x[at]);
+            next.p.push_back(from.p[at]);
+            if (!from.f.empty())
+                next.f.push_back(from.f[at]);
+            if (!from.c.empty())
+                next.c.push_back(from.c[at]);
+            nextFresh.push_back(isNew);
         };
-        while (i < curves.x.size() || j < added.x.size()) {
-            if (j == added.x.size() || (i < curves.x.size() && curves.x[i] < added.x[j]))
-                take(curves.x, curves.p, curves.f, curves.c, i++);
-            else
-                take(added.x, added.p, added.f, added.c, j++);
+        for (std::size_t i = 0, j = 0; i < n; ++i) {
+            take(curves, i, false);
+            if (j < steps.size() && steps[j] == i)
+                take(added, j++, true);
         }
         curves.x.swap(next.x);
         curves.p.swap(next.p);
         curves.f.swap(next.f);
         curves.c.swap(next.c);
+        fresh.swap(nextFresh);
     }
 
     curves.joined.assign(curves.x.size(), 1);
     curves.joined[0] = 0;
-    for (std::size_t i = 1; i < curves.x.size(); ++i)
-        if (poleBetween(curves.poles, curves.x[i - 1], curves.x[i]))
-            curves.joined[i] = 0;
+    if (k != 0)
+        for (std::size_t i = 1; i < curves.x.size(); ++i)
+            if (poleBetween(k, curves.x[i - 1], curves.x[i]) ||
+                (curves.polesUnresolved && crowded(k, curves.x[i - 1], curves.x[i], step)))
+                curves.joined[i] = 0;
     return curves;
 }
 
-Maximum maxError(const Curves& curves, const SamplingInput& input, bool comparison)
+namespace {
+
+// Golden-section search for the largest value of an error, on every
+// bracket at once.
+struct Bracket {
+    double a, b, c, d, fc, fd;
+    bool probedC = false;  // the last probe was c (else d)
+};
+
+// The error at many points: |f - curve|, or -1 where f is undefined.
+using ErrorAt = std::function<void(const std::vector<double>& at, std::vector<double>& out)>;
+
+// Narrows every bracket until it is no wider than `share` of its scale,
+// starting by evaluating its two inner points with this error.
+void narrow(std::vector<Bracket>& brackets, const ErrorAt& errorAt, double share, double interval)
 {
-    Maximum best;
-    if (poleWithin(curves.poles, curves.from, curves.to)) {
-        best.value = std::numeric_limits<double>::infinity();
-        best.unbounded = true;
-        return best;
-    }
-    const std::vector<double>& other = comparison ? curves.c : curves.p;
-    const std::size_t n = curves.x.size();
-    std::vector<double> e(n, -1.0);  // |f - P|, -1 outside [a; b] or where f is undefined
-    for (std::size_t i = 0; i < n; ++i)
-        if (curves.x[i] >= curves.from && curves.x[i] <= curves.to && std::isfinite(curves.f[i]))
-            e[i] = std::fabs(curves.f[i] - other[i]);
-
-    // The local maxima among the samples, the largest four refined.
-    std::vector<std::size_t> peaks;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (e[i] < 0)
-            continue;
-        if ((i == 0 || e[i] >= e[i - 1]) && (i + 1 == n || e[i] >= e[i + 1]))
-            peaks.push_back(i);
-        if (e[i] > best.value) {
-            best.value = e[i];
-            best.at = curves.x[i];
-        }
-    }
-    std::sort(peaks.begin(), peaks.end(), [&](std::size_t a, std::size_t b) { return e[a] > e[b]; });
-    peaks.resize(std::min<std::size_t>(peaks.size(), 4));
-
-    const auto errorAt = [&](std::vector<double>& at, std::vector<double>& out) {
-        out.assign(at.size(), 0.0);
-        if (comparison)
-            input.comparison->evaluate(at, out);
-        else
-            input.polynomial(at, out);
-        for (std::size_t k = 0; k < at.size(); ++k) {
-            const double f = functionOrNan(input.function, at[k]);
-            out[k] = std::isnan(f) ? -1.0 : std::fabs(f - out[k]);
-        }
-    };
-
-    // Golden-section search on every peak's bracket at once.
-    struct Bracket {
-        double a, b, c, d, fc, fd;
-        bool probedC = false;  // the last probe was c (else d)
-    };
-    std::vector<Bracket> brackets;
-    for (std::size_t i : peaks) {
-        const double a = i > 0 && e[i - 1] >= 0 ? curves.x[i - 1] : curves.x[i];
-        const double b = i + 1 < n && e[i + 1] >= 0 ? curves.x[i + 1] : curves.x[i];
-        if (b > a)
-            brackets.push_back({a, b, b - kGolden * (b - a), a + kGolden * (b - a), 0, 0});
-    }
-    if (brackets.empty())
-        return best;
     std::vector<double> at;
     std::vector<double> values;
     for (const Bracket& br : brackets) {
@@ -404,9 +502,17 @@ Maximum maxError(const Curves& curves, const SamplingInput& input, bool comparis
         brackets[k].fc = values[2 * k];
         brackets[k].fd = values[2 * k + 1];
     }
-    for (int iteration = 0; iteration < 80; ++iteration) {
+    const auto open = [&](const Bracket& br) {
+        return br.b - br.a > std::max({std::fabs(br.a), std::fabs(br.b), interval}) * share;
+    };
+    std::vector<Bracket*> stepping;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        stepping.clear();
         at.clear();
         for (Bracket& br : brackets) {
+            if (!open(br))
+                continue;
+            stepping.push_back(&br);
             if (br.fc >= br.fd) {
                 br.b = br.d;
                 br.d = br.c;
@@ -423,29 +529,93 @@ Maximum maxError(const Curves& curves, const SamplingInput& input, bool comparis
                 at.push_back(br.d);
             }
         }
-        errorAt(at, values);
-        bool open = false;
-        for (std::size_t k = 0; k < brackets.size(); ++k) {
-            Bracket& br = brackets[k];
-            if (br.probedC)
-                br.fc = values[k];
-            else
-                br.fd = values[k];
-            const double scale = std::max({std::fabs(br.a), std::fabs(br.b), curves.to - curves.from});
-            open = open || br.b - br.a > scale * 1e-14;
-        }
-        if (!open)
+        if (stepping.empty())
             break;
+        errorAt(at, values);
+        for (std::size_t k = 0; k < stepping.size(); ++k)
+            (stepping[k]->probedC ? stepping[k]->fc : stepping[k]->fd) = values[k];
     }
+}
+
+}  // namespace
+
+Maximum maxError(const Curves& curves, const SamplingInput& input, bool comparison)
+{
+    Maximum best;
+    if (!curves.drawable())
+        return best;
+    if (poleWithin(input.function, curves.from, curves.to)) {
+        best.value = std::numeric_limits<double>::infinity();
+        best.unbounded = true;
+        return best;
+    }
+    const std::vector<double>& other = comparison ? curves.c : curves.p;
+    const std::size_t n = curves.x.size();
+    std::vector<double> e(n, -1.0);  // |f - P|, -1 outside [a; b] or where f is undefined
+    for (std::size_t i = 0; i < n; ++i)
+        if (curves.x[i] >= curves.from && curves.x[i] <= curves.to && std::isfinite(curves.f[i]))
+            e[i] = std::fabs(curves.f[i] - other[i]);
+
+    // The local maxima among the samples, the largest four refined.
+    std::vector<std::size_t> peaks;
+    for (std::size_t i = 0; i < n; ++i)
+        if (e[i] >= 0 && (i == 0 || e[i] >= e[i - 1]) && (i + 1 == n || e[i] >= e[i + 1]))
+            peaks.push_back(i);
+    if (peaks.empty())
+        return best;
+    const auto larger = [&](std::size_t a, std::size_t b) { return e[a] > e[b]; };
+    const std::size_t kept = std::min<std::size_t>(peaks.size(), 4);
+    std::partial_sort(peaks.begin(), peaks.begin() + static_cast<std::ptrdiff_t>(kept), peaks.end(), larger);
+    peaks.resize(kept);
+
+    // The curve searched first, and the one whose values are given.
+    Evaluator drawn = input.polynomial;
+    if (comparison)
+        drawn = [&](std::span<const double> at, std::span<double> out) { input.comparison->evaluate(at, out); };
+    else if (curves.interpolant)
+        drawn = [&](std::span<const double> at, std::span<double> out) { curves.interpolant->evaluate(at, out); };
+    const Evaluator& read = comparison ? drawn : input.polynomial;
+    const auto errorOf = [&](const Evaluator& curve) {
+        return [&](const std::vector<double>& at, std::vector<double>& out) {
+            out.assign(at.size(), 0.0);
+            curve(at, out);
+            for (std::size_t k = 0; k < at.size(); ++k) {
+                const double f = functionOrNan(input.function, at[k]);
+                out[k] = std::isnan(f) ? -1.0 : std::fabs(f - out[k]);
+            }
+        };
+    };
+
+    // The peaks themselves, read from P as the value window computes it.
+    std::vector<double> at;
+    std::vector<double> values;
+    for (std::size_t i : peaks)
+        at.push_back(curves.x[i]);
+    errorOf(read)(at, values);
+    const auto offer = [&](double x, double value) {
+        if (value > best.value) {
+            best.value = value;
+            best.at = x;
+        }
+    };
+    for (std::size_t k = 0; k < at.size(); ++k)
+        offer(at[k], values[k]);
+
+    std::vector<Bracket> brackets;
+    for (std::size_t i : peaks) {
+        const double a = i > 0 && e[i - 1] >= 0 ? curves.x[i - 1] : curves.x[i];
+        const double b = i + 1 < n && e[i + 1] >= 0 ? curves.x[i + 1] : curves.x[i];
+        if (b > a)
+            brackets.push_back({a, b, b - kGolden * (b - a), a + kGolden * (b - a), 0, 0});
+    }
+    if (brackets.empty())
+        return best;
+    const double interval = curves.to - curves.from;
+    narrow(brackets, errorOf(drawn), kDrawnSearch, interval);
+    narrow(brackets, errorOf(read), kReadSearch, interval);
     for (const Bracket& br : brackets) {
-        if (br.fc > best.value) {
-            best.value = br.fc;
-            best.at = br.c;
-        }
-        if (br.fd > best.value) {
-            best.value = br.fd;
-            best.at = br.d;
-        }
+        offer(br.c, br.fc);
+        offer(br.d, br.fd);
     }
     return best;
 }

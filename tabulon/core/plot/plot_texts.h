@@ -10,6 +10,11 @@ namespace tabulon::plot_texts {
 inline constexpr const char* kMenuItem = "Построить график";
 inline constexpr const char* kWindowTitle = "График";
 inline constexpr const char* kHint = "Нажмите «Вычислить», чтобы построить многочлен.";
+// In place of a plot whose numbers a picture cannot hold.
+inline constexpr const char* kUndrawable =
+    "График не построен: узлы или значения слишком велики или слишком близки друг к другу, чтобы их нарисовать.";
+// Under the title when f has poles closer together than the samples.
+inline constexpr const char* kPolesTooDense = "f не нарисована там, где её полюсы лежат чаще точек графика";
 
 inline constexpr const char* kCompare = "Сравнить с узлами Чебышёва";
 inline constexpr const char* kLogError = "|f − P| в логарифмическом масштабе";
@@ -66,5 +71,7 @@ inline constexpr const char* kCliPlotSizeAlone = "--plot-size без --plot / --
 inline constexpr const char* kCliPlotUnavailable =
     "--plot: эта сборка собрана без Qt (WITH_GUI=OFF) и рисунков не пишет / "
     "this build has no Qt (WITH_GUI=OFF) and writes no pictures";
+// "%1" why the picture module cannot be used.
+inline constexpr const char* kCliPictureModule = "Рисунок не записан: %1.";
 
 }  // namespace tabulon::plot_texts

@@ -1,5 +1,6 @@
 #include "core/tables/diff_tables.h"
 
+#include "core/forms/display.h"
 #include "core/workbench/messages.h"
 #include "numtext/numtext.h"
 
@@ -10,13 +11,16 @@ namespace tabulon {
 
 namespace {
 
-constexpr std::size_t kKeptDecimals = 12;
 constexpr int kNarrowColumn = 64;
 constexpr int kPixelsPerCharacter = 8;
 
 bool isWhole(double value) { return std::trunc(value) == value; }
 
-bool contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+// A triangle of `points` points holds rows 1..points of its columns 1 and 2
+// (the points and the values), then one row fewer in each next column.
+int triangleRows(int points, int col) { return col <= 2 ? points : points - col + 2; }
 
 }  // namespace
 
@@ -26,21 +30,7 @@ std::string diffToggleCaption(const std::string& firstLine, bool nonUniformGrid)
            + messages::kDifferencesLine;
 }
 
-std::string diffCellText(double value)
-{
-    std::string text = numtext::generalText(value);
-    if (contains(text, 'E'))
-        return numtext::coefficientExponentForm(text);
-    if (!isWhole(value)) {
-        // At most 12 digits after the comma, cut without rounding.
-        const auto comma = text.find(',');
-        if (comma != std::string::npos && text.size() - comma - 1 > kKeptDecimals)
-            text.resize(comma + 1 + kKeptDecimals);
-    }
-    return text;
-}
-
-int diffColumnWidth(double value, const std::string& text, int widestText)
+int diffColumnWidth(double value, std::string_view text, int widestText)
 {
     const bool powerWithComma = contains(text, '^') && contains(text, ',');
     return isWhole(value) && !powerWithComma ? kNarrowColumn : widestText * kPixelsPerCharacter;
@@ -57,13 +47,21 @@ void writeDiffHeadings(TextGrid& grid, int highestOrder, int rows, int firstLabe
         grid.setCell(order + 2, 0, "D" + std::to_string(order) + "Yi");
 }
 
-void sizeDiffGrid(TextGrid& grid, int cols, int rows)
+void sizeDiffGrid(TextGrid& grid, int cols, int rows, int points, int& written)
 {
     grid.setRowCount(rows);
     grid.setColCount(cols);
-    for (int c = 2; c < cols; ++c)
-        for (int r = 2; r < rows; ++r)
+    // Triangles of fewer points lie inside those of more, so only cells of
+    // the largest one written can hold text; the new triangle writes its own.
+    const int lastCol = std::min(cols - 1, written + 1);
+    for (int c = 2; c <= lastCol; ++c) {
+        const int lastRow = std::min(rows - 1, triangleRows(written, c));
+        for (int r = std::max(2, triangleRows(points, c) + 1); r <= lastRow; ++r)
             grid.setCell(c, r, "");
+    }
+    // Cells beyond the new size keep their texts for when the grid grows.
+    const bool allInside = written + 1 <= cols - 1 && written <= rows - 1;
+    written = allInside ? points : std::max(written, points);
 }
 
 void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points)
@@ -73,18 +71,21 @@ void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points)
     // every column for it), with the widest text of all.
     const int lastCol = grid.colCount() - 1;
     std::size_t widest = 0;
-    std::string text;
+    numtext::NumberText text;
+    std::string cellText;  // one buffer for every cell
     for (int m = 0; m <= points; ++m) {
         const int count = m < 2 ? points : points - m + 1;
         for (int i = 0; i < count; ++i) {
-            text = diffCellText(table[i][m]);
-            widest = std::max(widest, numtext::charCount(text));
-            if (m + 1 <= lastCol)
-                grid.setCell(m + 1, i + 1, text);
+            text = displayText(table[i][m]);
+            widest = std::max(widest, text.characters);
+            if (m + 1 <= lastCol) {
+                cellText.assign(text.text, text.size);
+                grid.setCell(m + 1, i + 1, cellText);
+            }
         }
     }
     if (points > 0)
-        grid.setDefaultColWidth(diffColumnWidth(table[0][points], text, static_cast<int>(widest)));
+        grid.setDefaultColWidth(diffColumnWidth(table[0][points], text.view(), static_cast<int>(widest)));
 }
 
 }  // namespace tabulon

@@ -94,7 +94,7 @@ void buildExtendedTable(WorkbenchState& state, TextGrid& grid)
     const auto nodes = state.NodeX.begin();
     const auto [first, last] = std::minmax_element(nodes, nodes + n);
 
-    sizeDiffGrid(grid, n + 3, n + 5);
+    sizeDiffGrid(grid, n + 3, n + 5, points, state.TrianglesWritten[1]);
     const Start start = startOf(state.FormulaIndex, neighboursOf(*first, *last, h), *first, h);
     writeDiffHeadings(grid, n, points, start.label);
 

@@ -8,6 +8,9 @@
 #include <errors/errors.h>
 #include <numtext/numtext.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace tabulon {
 
 namespace {
@@ -45,14 +48,25 @@ bool nodeTableComplete(const WorkbenchState& state, TextGrid& nodes)
     return true;
 }
 
-// Each pair is read afresh from its texts, so 1 and 1,0 are equal.
-bool abscissasDistinct(int n, const TextGrid& nodes)
+// Reads the abscissas from their texts (so 1 and 1,0 are equal); nothing
+// when two are equal.  Each text is read once, in node order.  The first
+// node is compared with each node as soon as that node is read, the other
+// pairs once all are read: a text that does not read is reported unless a
+// node before it equals the first.
+std::optional<ExtendedArray> distinctAbscissas(int n, const TextGrid& nodes)
 {
-    for (int i = 0; i < n - 1; ++i)
+    ExtendedArray x{};
+    x[0] = numtext::readExtended(nodes.cell(1, 0));
+    for (int j = 1; j < n; ++j) {
+        x[j] = numtext::readExtended(nodes.cell(j + 1, 0));
+        if (x[0] == x[j])
+            return std::nullopt;
+    }
+    for (int i = 1; i < n - 1; ++i)
         for (int j = i + 1; j < n; ++j)
-            if (numtext::readExtended(nodes.cell(i + 1, 0)) == numtext::readExtended(nodes.cell(j + 1, 0)))
-                return false;
-    return true;
+            if (x[i] == x[j])
+                return std::nullopt;
+    return x;
 }
 
 // The test function's values at the nodes, kept and shown in the value row.
@@ -76,6 +90,20 @@ int computeFunctionValues(WorkbenchState& state, TextGrid& nodes)
     return -1;
 }
 
+// The memo's lines hold a polynomial to evaluate: not an empty text, and
+// no value that overflowed the arithmetic (shown as INF or NAN).  A form
+// whose nodes or coefficients lie beyond the doubles shows such a text.
+bool holdsPolynomial(const std::vector<std::string>& memoLines)
+{
+    bool empty = true;
+    for (const std::string& line : memoLines) {
+        if (line.find("INF") != std::string::npos || line.find("NAN") != std::string::npos)
+            return false;
+        empty = empty && line.empty();
+    }
+    return !empty;
+}
+
 void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& outcome)
 {
     const int n = state.PointCount;
@@ -83,10 +111,10 @@ void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutco
 
     if (!nodeTableComplete(state, nodes))
         return stopWithMessage(outcome, messages::kNotAllData);
-    if (!abscissasDistinct(n, nodes))
+    const std::optional<ExtendedArray> abscissas = distinctAbscissas(n, nodes);
+    if (!abscissas)
         return stopWithMessage(outcome, messages::kEqualAbscissas);
-    for (int i = 0; i < n; ++i)
-        state.NodeX[i] = numtext::readExtended(nodes.cell(i + 1, 0));
+    std::copy_n(abscissas->begin(), n, state.NodeX.begin());
 
     if (state.testFunctionChosen()) {
         const int rejected = computeFunctionValues(state, nodes);
@@ -126,7 +154,8 @@ ComputeOutcome computeCommand(WorkbenchState& state, WorkbenchGrids& grids)
     } catch (const numtext::ConversionError& error) {
         stopWithMessage(outcome, error.what());
     }
-    state.PolynomialShown = outcome.stop == ComputeOutcome::Stop::Finished && outcome.polynomialShown;
+    state.PolynomialShown = outcome.stop == ComputeOutcome::Stop::Finished && outcome.polynomialShown
+                            && holdsPolynomial(outcome.memoLines);
     return outcome;
 }
 

@@ -36,13 +36,14 @@ void inBlocks(std::span<const double> points, std::span<double> values, Kernel k
         kernel.template operator()<1>(points.data() + from, values.data() + from);
 }
 
-void powersValues(const WorkbenchState& s, int n, std::span<const double> points, std::span<double> values)
+void powersValues(const FormPolynomial& s, std::span<const double> points, std::span<double> values)
 {
+    const int n = s.count;
     inBlocks(points, values, [&]<std::size_t W>(const double* in, double* out) {
         double a[W];
         double v[W];
         double t[W];
-        const double v0 = s.PowDen[0] != 0 ? s.PowNum[0] / s.PowDen[0] : 0;
+        const double v0 = s.denominators[0] != 0 ? s.numerators[0] / s.denominators[0] : 0;
         for (std::size_t p = 0; p < W; ++p) {
             a[p] = in[p];
             v[p] = v0;
@@ -51,9 +52,9 @@ void powersValues(const WorkbenchState& s, int n, std::span<const double> points
         for (int k = 1; k < n; ++k) {
             for (std::size_t p = 0; p < W; ++p)
                 t[p] = t[p] * a[p];
-            if (s.PowDen[k] != 0) {
-                const double num = s.PowNum[k];
-                const double den = s.PowDen[k];
+            if (s.denominators[k] != 0) {
+                const double num = s.numerators[k];
+                const double den = s.denominators[k];
                 for (std::size_t p = 0; p < W; ++p)
                     v[p] = t[p] * num / den + v[p];
             }
@@ -62,8 +63,9 @@ void powersValues(const WorkbenchState& s, int n, std::span<const double> points
     });
 }
 
-void lagrangeValues(const WorkbenchState& s, int n, std::span<const double> points, std::span<double> values)
+void lagrangeValues(const FormPolynomial& s, std::span<const double> points, std::span<double> values)
 {
+    const int n = s.count;
     inBlocks(points, values, [&]<std::size_t W>(const double* in, double* out) {
         double a[W];
         double v[W];
@@ -78,13 +80,13 @@ void lagrangeValues(const WorkbenchState& s, int n, std::span<const double> poin
             for (int j = 0; j < n; ++j) {
                 if (j == i)
                     continue;
-                const double xj = s.LagrangeX[j];
+                const double xj = s.nodes[j];
                 for (std::size_t p = 0; p < W; ++p)
                     t[p] = (a[p] - xj) * t[p];
             }
-            if (s.CoefDen[i] != 0) {
-                const double num = s.CoefNum[i];
-                const double den = s.CoefDen[i];
+            if (s.denominators[i] != 0) {
+                const double num = s.numerators[i];
+                const double den = s.denominators[i];
                 for (std::size_t p = 0; p < W; ++p)
                     v[p] = num * t[p] / den + v[p];
             }
@@ -93,24 +95,25 @@ void lagrangeValues(const WorkbenchState& s, int n, std::span<const double> poin
     });
 }
 
-void newtonValues(const WorkbenchState& s, int n, std::span<const double> points, std::span<double> values)
+void newtonValues(const FormPolynomial& s, std::span<const double> points, std::span<double> values)
 {
+    const int n = s.count;
     inBlocks(points, values, [&]<std::size_t W>(const double* in, double* out) {
         double a[W];
         double v[W];
         double t[W];
         for (std::size_t p = 0; p < W; ++p) {
             a[p] = in[p];
-            v[p] = s.DiffTable[0][1];
+            v[p] = s.first;
             t[p] = 1;
         }
         for (int k = 1; k < n; ++k) {
-            const double xk = s.DiffTable[k - 1][0];
+            const double xk = s.nodes[k - 1];
             for (std::size_t p = 0; p < W; ++p)
                 t[p] = (a[p] - xk) * t[p];
-            if (s.CoefDen[k - 1] != 0) {
-                const double num = s.CoefNum[k - 1];
-                const double den = s.CoefDen[k - 1];
+            if (s.denominators[k - 1] != 0) {
+                const double num = s.numerators[k - 1];
+                const double den = s.denominators[k - 1];
                 for (std::size_t p = 0; p < W; ++p)
                     v[p] = num * t[p] / den + v[p];
             }
@@ -126,21 +129,52 @@ std::string valueHeading(int pointCount, const std::string& point)
     return "L" + std::to_string(pointCount - 1) + "(" + point + ") = ";
 }
 
-bool polynomialValues(const WorkbenchState& state, std::span<const double> points, std::span<double> values)
+std::optional<FormPolynomial> formPolynomial(const WorkbenchState& state)
 {
     // A count left outside 2..50 by the count window never reaches past the arrays.
-    const int n = std::min(state.PointCount, kMaxPoints);
+    const int n = std::clamp(state.PointCount, 0, kMaxPoints);
+    FormPolynomial polynomial;
+    polynomial.count = n;
     // The flags are exclusive; were several set, the value window's order
     // (powers, Lagrange, Newton, each overwriting the last) would let the
     // later one decide.
-    if (state.NewtonMode)
-        newtonValues(state, n, points, values);
-    else if (state.LagrangeMode)
-        lagrangeValues(state, n, points, values);
-    else if (state.PowersMode)
-        powersValues(state, n, points, values);
-    else
+    if (state.NewtonMode) {
+        polynomial.form = FormPolynomial::Form::Newton;
+        polynomial.first = state.DiffTable[0][1];
+        for (int k = 0; k < n; ++k)
+            polynomial.nodes[k] = state.DiffTable[k][0];
+        std::copy_n(state.CoefNum.begin(), n, polynomial.numerators.begin());
+        std::copy_n(state.CoefDen.begin(), n, polynomial.denominators.begin());
+    } else if (state.LagrangeMode) {
+        polynomial.form = FormPolynomial::Form::Lagrange;
+        std::copy_n(state.LagrangeX.begin(), n, polynomial.nodes.begin());
+        std::copy_n(state.CoefNum.begin(), n, polynomial.numerators.begin());
+        std::copy_n(state.CoefDen.begin(), n, polynomial.denominators.begin());
+    } else if (state.PowersMode) {
+        polynomial.form = FormPolynomial::Form::Powers;
+        std::copy_n(state.PowNum.begin(), n, polynomial.numerators.begin());
+        std::copy_n(state.PowDen.begin(), n, polynomial.denominators.begin());
+    } else {
+        return std::nullopt;
+    }
+    return polynomial;
+}
+
+void polynomialValues(const FormPolynomial& polynomial, std::span<const double> points, std::span<double> values)
+{
+    switch (polynomial.form) {
+    case FormPolynomial::Form::Newton: newtonValues(polynomial, points, values); break;
+    case FormPolynomial::Form::Lagrange: lagrangeValues(polynomial, points, values); break;
+    case FormPolynomial::Form::Powers: powersValues(polynomial, points, values); break;
+    }
+}
+
+bool polynomialValues(const WorkbenchState& state, std::span<const double> points, std::span<double> values)
+{
+    const std::optional<FormPolynomial> polynomial = formPolynomial(state);
+    if (!polynomial)
         return false;
+    polynomialValues(*polynomial, points, values);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/workbench/workbench_state.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,26 @@ std::optional<double> polynomialValue(const WorkbenchState& state, double a);
 // interleaved, so that a long run of points is fast).  Returns false and
 // leaves `values` alone when no form is selected.  Both spans have one size.
 bool polynomialValues(const WorkbenchState& state, std::span<const double> points, std::span<double> values);
+
+// The numbers the value of the selected form is computed from, copied out
+// of the state: the form, the node count and that form's coefficients
+// (about 1,2 KB).  Whoever keeps a polynomial past the next change of the
+// state (the plot) keeps one of these.
+struct FormPolynomial {
+    enum class Form { Powers, Lagrange, Newton };
+    Form form = Form::Lagrange;
+    int count = 0;                                 // N
+    std::array<double, kMaxPoints> nodes{};         // Lagrange: x_0..x_{N-1}; Newton: x_0..x_{N-2}
+    std::array<double, kMaxPoints> numerators{};    // Lagrange, Newton: by term; powers: by power of x
+    std::array<double, kMaxPoints> denominators{};  // 0: the term is absent
+    double first = 0;                              // Newton: y_0
+};
+
+// The selected form's polynomial, or nothing when no form is selected.
+std::optional<FormPolynomial> formPolynomial(const WorkbenchState& state);
+
+// polynomialValues on the copy: the same operations in the same order.
+void polynomialValues(const FormPolynomial& polynomial, std::span<const double> points, std::span<double> values);
 
 // `point` is the typed text with its first "." already replaced by ",".
 // Returns the result line "L<N-1>(<point>) = <value>", or nothing when no

@@ -14,6 +14,7 @@
 
 namespace tabulon {
 
+struct GridGeneration;
 struct NodeTable;
 
 class WorkbenchObserver {
@@ -55,6 +56,10 @@ public:
     // Confirms the table's count (2..50) as the count panel's OK does, then
     // writes its texts into the cells as typing them does.
     virtual void applyNodeTable(const NodeTable& table) = 0;
+    // A grid the grid generator made (it has a table): applied as
+    // applyNodeTable does, then remembered with its interval for as long as
+    // the node cells hold its texts.
+    virtual void applyGeneratedGrid(const GridGeneration& grid) = 0;
     // Node i's abscissa (or its value) becomes `text` as typing it does:
     // the cell's editor opens (the results go), then its text changes.  In
     // the function task an abscissa that is not a number throws

@@ -1,6 +1,7 @@
 #include "core/workbench/workbench_session.h"
 
 #include "core/nodes/node_entry.h"
+#include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
 #include "core/tables/diff_tables.h"
 #include "core/workbench/messages.h"
@@ -65,7 +66,7 @@ void WorkbenchSession::notify()
             observer->workbenchChanged(results);
 }
 
-bool WorkbenchSession::polynomialShown() const { return !m_screen.memo.empty(); }
+bool WorkbenchSession::polynomialShown() const { return m_state.PolynomialShown; }
 
 std::optional<long double> WorkbenchSession::shownEstimate() const
 {
@@ -353,6 +354,13 @@ void WorkbenchSession::applyNodeTable(const NodeTable& table)
     // Typing into a cell starts with its editor opening.
     StringGrid1GetEditText();
     writeNodeTable(m_state, m_screen.nodes, table);
+}
+
+void WorkbenchSession::applyGeneratedGrid(const GridGeneration& grid)
+{
+    const Command command(*this);
+    applyNodeTable(*grid.table);
+    noteGridWritten(m_state, grid);
 }
 
 bool WorkbenchSession::refused(const NodeTableReading& reading)

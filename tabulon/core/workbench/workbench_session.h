@@ -73,6 +73,7 @@ public:
     void domainErrorAcknowledged() override;
     void countErrorAcknowledged() override;
     void applyNodeTable(const NodeTable& table) override;
+    void applyGeneratedGrid(const GridGeneration& grid) override;
     void setNode(int i, const std::string& text) override;
     void setNodeValue(int i, const std::string& text) override;
     void compute() override;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace tabulon {
 
@@ -46,14 +47,25 @@ struct WorkbenchState {
     std::array<std::string, kArraySize> NodeText{};
 
     // The memo shows the polynomial that a Compute built from the node data
-    // and the form as they are now.  Set when a Compute builds a polynomial;
+    // and the form as they are now.  Set when a Compute builds a polynomial
+    // (a memo text that is empty or holds INF or NAN is none);
     // cleared when a Compute starts and by every command that empties the
     // memo or changes the node data, the node count, the task or the form.
     // Whatever works on "the polynomial on the screen" (the value at a point)
     // asks this first: the coefficient arrays outlive the polynomial shown.
     bool PolynomialShown = false;
 
+    // The last grid generated into the node table: its interval and the
+    // abscissa texts it wrote.  While the table holds exactly these texts,
+    // the plot is about [GridFrom; GridTo] (Chebyshev nodes lie inside it).
+    long double GridFrom = 0;
+    long double GridTo = 0;
+    std::vector<std::string> GridAbscissas;
+
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
+    // The points of the largest triangle whose cells the grid of [0] the
+    // difference table, [1] the extended table may still hold.
+    std::array<int, 2> TrianglesWritten{};
     int ComputeCount = 0;
     long double ErrorEstimate = 0;
 

@@ -164,6 +164,9 @@ TEST(TabulonCli, TheFirstMessageGoesToStandardError)
     expectMessage({"--form", "lagrange", "--x", "-;2", "--function", "4"}, "'-' is not a valid floating point value");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", ""}, "Введите значение точки.");
     expectMessage({"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", "x"}, "'x' is not a valid floating point value");
+    // Nodes beyond the doubles build no polynomial to evaluate.
+    expectMessage({"--form", "lagrange", "--x", "1e400;3;5", "--y", "2;4;6", "--at", "4"},
+                  "Сначала постройте многочлен: нажмите «Вычислить» в главном окне.");
 }
 
 TEST(TabulonCli, UsageErrorsAndHelp)
@@ -177,6 +180,7 @@ TEST(TabulonCli, UsageErrorsAndHelp)
         {"--form", "lagrange", "--x", "1;2", "--function", "6"},
         {"--form", "lagrange", "--x", "1;2", "--y", "1;2", "--verbose"},
         {"--form", "lagrange", "--x", "1;2", "--y"},
+        {"--version", "--form", "lagrange", "--x", "1;2", "--y", "1;2"},
     };
     for (const auto& args : usage) {
         const CliRun run = runCli(args);
@@ -189,6 +193,12 @@ TEST(TabulonCli, UsageErrorsAndHelp)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Вычислить"), std::string::npos);
     EXPECT_NE(help.out.find("Builds the interpolation polynomial"), std::string::npos);
+    EXPECT_NE(help.out.find("\ntabulon-cli --version\n"), std::string::npos);
+
+    const CliRun version = runCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "tabulon-cli " INTERP_VERSION "\n");
+    EXPECT_EQ(version.err, "");
 }
 
 // A build without Qt cannot paint: --plot is a usage error there, found
@@ -276,6 +286,54 @@ TEST(TabulonCli, NodeTableUsageErrors)
         EXPECT_EQ(run.status, 2) << args[3] << " " << args.back();
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err, "");
+    }
+}
+
+// ---- the values of a formula: --f ----
+
+TEST(TabulonCli, FormulaValuesRunAsIfTyped)
+{
+    // Runge's function on 11 equally spaced nodes: the same output as typing
+    // the nodes and the values' general number texts.
+    const CliRun runge = runCli({"--form", "newton", "--grid", "uniform", "--from", "-1", "--to", "1", "--count", "11",
+                                 "--f", "1/(1+25*x^2)", "--at", "0,9"});
+    ASSERT_EQ(runge.status, 0) << runge.err;
+    const CliRun typed = runCli(
+        {"--form", "newton", "--x", "-1;-0,8;-0,6;-0,4;-0,2;0;0,2;0,4;0,6;0,8;1", "--y",
+         "0,0384615384615385;0,0588235294117647;0,1;0,2;0,5;1;0,5;0,2;0,1;0,0588235294117647;0,0384615384615385",
+         "--at", "0,9"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(runge.out, typed.out);
+
+    // Typed abscissas, read as Compute reads them.
+    EXPECT_EQ(runCli({"--form", "lagrange", "--x", "0.5;1;2", "--f", "ln(x)+pi*0", "--at", "1.5"}).out,
+              runCli({"--form", "lagrange", "--x", "0.5;1;2", "--y", "-0,693147180559945;0;0,693147180559945", "--at",
+                      "1.5"})
+                  .out);
+
+    // A file's abscissas; its own values are left aside.
+    const fs::path file = fs::temp_directory_path() / ("tabulon_cli_formula_" + std::to_string(::getpid()) + ".csv");
+    std::ofstream(file, std::ios::binary) << "x;y\n1;100\n2;200\n3;300\n";
+    EXPECT_EQ(runCli({"--form", "powers", "--x-file", file.string(), "--f", "x^2"}).out,
+              runCli({"--form", "powers", "--x", "1;2;3", "--y", "1;4;9"}).out);
+    fs::remove(file);
+}
+
+TEST(TabulonCli, FormulaMessages)
+{
+    expectMessage({"--form", "lagrange", "--x", "1;2", "--f", "2x"},
+                  "Ошибка в формуле f(x) в позиции 2: не хватает знака действия перед «x» (умножение пишется «*»: 2*x). "
+                  "Это место: «2x».");
+    expectMessage({"--form", "lagrange", "--grid", "uniform", "--from", "-1", "--to", "1", "--count", "3", "--f", "1/x"},
+                  "f(x) не определена в точке x = 0 (узел 2).");
+    expectMessage({"--form", "lagrange", "--x", "1;abc", "--f", "x"}, "'abc' is not a valid floating point value");
+    expectMessage({"--form", "lagrange", "--x", "1;2", "--f", ""}, "Введите формулу f(x).");
+
+    for (const char* other : {"--y", "--function"}) {
+        const CliRun run = runCli({"--form", "lagrange", "--x", "1;2", "--f", "x", other, "1"});
+        EXPECT_EQ(run.status, 2) << other;
+        EXPECT_EQ(run.err, "tabulon-cli: --f: значения задаёт формула, --y и --function не нужны / the formula gives "
+                           "the values, no --y or --function\nСправка / help: tabulon-cli --help\n");
     }
 }
 

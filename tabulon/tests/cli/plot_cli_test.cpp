@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using CliRun = platform::testing::ProgramRun;
+using platform::testing::Stdout;
 
 std::string readFile(const fs::path& path)
 {
@@ -33,10 +35,11 @@ protected:
 
     // Runs the program with no display at all: no DISPLAY, no Wayland, and
     // the windowing platform asked for an X server that is not there.
-    CliRun run(const std::vector<std::string>& args) const
+    CliRun run(const std::vector<std::string>& args, Stdout stdoutTo = Stdout::File,
+               const std::string& program = TABULON_CLI_PATH) const
     {
         const std::vector<std::string> env = {"QT_QPA_PLATFORM=xcb", "LANG=C.UTF-8", "HOME=" + dir.string()};
-        return platform::testing::runProgram(TABULON_CLI_PATH, args, platform::testing::Stdout::File, &env);
+        return platform::testing::runProgram(program, args, stdoutTo, &env);
     }
 
     fs::path dir;
@@ -106,11 +109,73 @@ TEST_F(PlotCli, RefusalsAndFailures)
         EXPECT_EQ(r.status, c.status) << c.more.front();
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
+    // A picture and standard output that both fail: each is told, with its reason.
+    const CliRun both = run(with(kRunge, {"--plot", "/нет/такой/папки/a.png"}), Stdout::DevFull);
+    EXPECT_EQ(both.status, 4);
+    EXPECT_EQ(both.err, "Файл «/нет/такой/папки/a.png» не сохранён: нет такой папки.\n"
+                        "tabulon-cli: стандартный вывод не записан / standard output could not be written: "
+                        "No space left on device\n");
+
+    // Values a picture cannot hold: the usual output, then why there is no picture.
+    const std::string huge = (dir / "huge.png").string();
+    const CliRun undrawable = run({"--form", "lagrange", "--x", "1;2", "--y", "1e308;-1e308", "--plot", huge});
+    EXPECT_EQ(undrawable.status, 1);
+    EXPECT_NE(undrawable.out.find("Интерполяционный многочлен Лагранжа"), std::string::npos);
+    EXPECT_EQ(undrawable.err, "График не построен: узлы или значения слишком велики или слишком близки друг к другу, "
+                              "чтобы их нарисовать.\n");
+    EXPECT_FALSE(fs::exists(huge));
     // A Compute that stops on its checks writes no picture.
     const std::string png = (dir / "stopped.png").string();
     const CliRun stopped = run({"--form", "lagrange", "--function", "1", "--x", "0;1;2", "--plot", png});
     EXPECT_EQ(stopped.status, 1);
     EXPECT_FALSE(fs::exists(png));
+}
+
+// Only --plot loads Qt, from the picture module: the program itself links
+// no Qt library, directly or through another library.
+TEST_F(PlotCli, TheProgramLinksNoQt)
+{
+    const CliRun ldd = platform::testing::runProgram("/usr/bin/ldd", {TABULON_CLI_PATH});
+    ASSERT_EQ(ldd.status, 0) << ldd.err;
+    EXPECT_NE(ldd.out.find("libc.so"), std::string::npos) << ldd.out;
+    EXPECT_EQ(ldd.out.find("libQt"), std::string::npos) << ldd.out;
+}
+
+// A copy of the program without its module, or with a module it cannot
+// use, computes and prints as always; only the picture fails, saying why.
+TEST_F(PlotCli, AMissingOrBrokenModuleFailsThePictureOnly)
+{
+    const fs::path program = dir / "tabulon-cli";
+    fs::copy_file(TABULON_CLI_PATH, program);
+    const fs::path module = dir / fs::path(TABULON_CLI_MODULE_PATH).filename();
+    const std::string png = (dir / "p.png").string();
+    const CliRun plain = run(kRunge);
+
+    const struct {
+        const char* name;
+        std::string besideTheProgram;  // the file copied in as the module; empty: none
+        std::string errStart;
+        std::string errEnd;
+    } cases[] = {
+        {"missing", "", "Рисунок не записан: модуль tabulon-cli-pictures.so не найден: нет ни файла «",
+         "», ни файла «" + module.string() + "».\n"},
+        {"not a library", (dir / "text.txt").string(),
+         "Рисунок не записан: модуль «" + module.string() + "» не загружается: ", ".\n"},
+        {"another version", TABULON_CLI_OTHER_MODULE_PATH,
+         "Рисунок не записан: модуль «" + module.string() + "» от другой версии программы: 0.0.0, а нужна ", ".\n"},
+    };
+    std::ofstream(dir / "text.txt") << "not a library\n";
+    for (const auto& c : cases) {
+        fs::remove(module);
+        if (!c.besideTheProgram.empty())
+            fs::copy_file(c.besideTheProgram, module);
+        const CliRun r = run(with(kRunge, {"--plot", png}), Stdout::File, program.string());
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_EQ(r.out, plain.out) << c.name;
+        EXPECT_TRUE(r.err.starts_with(c.errStart) && r.err.ends_with(c.errEnd)) << c.name << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.name << ": " << r.err;
+        EXPECT_FALSE(fs::exists(png)) << c.name;
+    }
 }
 
 }  // namespace

@@ -124,17 +124,53 @@ TEST_F(Compute, EqualAbscissasAreFoundByValueNotByText)
     }
 }
 
-TEST_F(Compute, TextThatIsNoNumberStopsWithItsConversionError)
+TEST_F(Compute, AbscissasAreReadInNodeOrderAndCheckedAgainstTheFirstOnTheWay)
 {
-    tableTask({"1", "abc", "3"}, {"1", "2", "3"});
-    ComputeOutcome outcome = run();
-    EXPECT_EQ(outcome.stop, Stop::Message);
-    EXPECT_EQ(outcome.message, "'abc' is not a valid floating point value");
+    const char* const kEqual = "Введите различные знаечния аргументов.";
+    const struct {
+        std::vector<const char*> xs;
+        std::string message;
+    } cases[] = {
+        {{"1", "abc", "3"}, "'abc' is not a valid floating point value"},
+        {{"q", "1"}, "'q' is not a valid floating point value"},
+        {{"1", "a", "b"}, "'a' is not a valid floating point value"},
+        // A node equal to the first, before the text that does not read, wins.
+        {{"1", "1", "x"}, kEqual},
+        {{"1", "2", "1,0", "x"}, kEqual},
+        // Other equal pairs are found only once every text has read.
+        {{"1", "2", "2", "x"}, "'x' is not a valid floating point value"},
+        {{"1", "2", "3", "2"}, kEqual},
+        {{"1", "2", "3", "3"}, kEqual},
+    };
+    for (const auto& c : cases) {
+        std::string typed;
+        for (const char* x : c.xs)
+            typed += std::string(x) + ";";
+        SCOPED_TRACE(typed);
+        state = {};
+        state.LagrangeMode = false;
+        nodes = MemoryGrid(5, 2);
+        tableTask(c.xs, std::vector<const char*>(c.xs.size(), "1"));
+        const ComputeOutcome outcome = run();
+        EXPECT_EQ(outcome.stop, Stop::Message);
+        EXPECT_EQ(outcome.message, c.message);
+    }
+}
 
-    // The pairs are compared in order: an equal pair before the bad text wins.
-    nodes.setCell(2, 0, "1");
-    nodes.setCell(3, 0, "x");
-    EXPECT_EQ(run().message, "Введите различные знаечния аргументов.");
+// The forms read the values themselves, through one reader.
+TEST_F(Compute, AValueThatIsNoNumberStopsEveryFormWithItsConversionError)
+{
+    for (bool WorkbenchState::*form : {&WorkbenchState::LagrangeMode, &WorkbenchState::PowersMode,
+                                       &WorkbenchState::NewtonMode}) {
+        state = {};
+        state.LagrangeMode = false;
+        state.*form = true;
+        tableTask({"1", "2"}, {"1", "4x"});
+        const ComputeOutcome outcome = run();
+        EXPECT_EQ(outcome.stop, Stop::Message);
+        EXPECT_EQ(outcome.message, "'4x' is not a valid floating point value");
+        EXPECT_FALSE(state.PolynomialShown);
+    }
 }
 
 TEST_F(Compute, TableTaskReadsTheAbscissasInExtendedPrecision)

@@ -10,28 +10,6 @@ namespace {
 using testing::NewtonRun;
 using Rows = std::vector<std::vector<std::string>>;
 
-TEST(DiffCellText, ExponentFormsAndTheCutAfterTwelveDigits)
-{
-    const struct {
-        double value;
-        const char* text;
-    } cases[] = {
-        {1.5e-7, "1,5\u00B7(10^(-7))"},
-        {-1.5e-7, "-1,5\u00B7(10^(-7))"},
-        {2e20, "2\u00B7(10^20)"},
-        {1.5e20, "1,5\u00B7(10^20)"},
-        {1.23456789012345e-7, "1,23456789012345\u00B7(10^(-7))"},  // a mantissa is never cut
-        {1.0 / 3.0, "0,333333333333"},
-        {2.0 / 3.0, "0,666666666666"},  // cut, not rounded up
-        {0.123456789012, "0,123456789012"},
-        {-123456.789, "-123456,789"},
-        {-7, "-7"},
-        {0, "0"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(diffCellText(c.value), c.text) << c.value;
-}
-
 TEST(DiffColumnWidth, WholeNumbersKeep64PixelsUnlessPowerAndComma)
 {
     EXPECT_EQ(diffColumnWidth(3, "3", 20), 64);
@@ -112,6 +90,28 @@ TEST(DifferenceTable, ASmallerTableLeavesNothingOfALargerOne)
         {"2", "3", "9", "", ""},
     };
     EXPECT_EQ(NewtonRun::rowsOf(run.differences), expected);
+}
+
+// The cells of a larger table that a smaller grid hid come back when the
+// grid grows again, so the next table empties them too, however many
+// Computes ago they were written.
+TEST(DifferenceTable, EveryCellBelowTheTriangleIsEmptyAfterAnySequenceOfSizes)
+{
+    NewtonRun run;
+    for (int n : {6, 3, 5, 5, 2, 6, 4}) {
+        std::vector<std::string> xs, ys;
+        for (int i = 1; i <= n; ++i) {
+            xs.push_back(std::to_string(i));
+            ys.push_back(std::to_string(i * i * i));
+        }
+        run.table(xs, ys);
+        run.run();
+        for (int c = 1; c <= n + 1; ++c)
+            for (int r = 1; r <= n; ++r) {
+                const bool inTriangle = c <= 2 || r <= n - c + 2;
+                EXPECT_EQ(run.differences.cell(c, r).empty(), !inTriangle) << "n=" << n << " [" << c << "," << r << "]";
+            }
+    }
 }
 
 TEST(DifferenceTable, FiftyNodesGiveFiftyOneRowsAndFiftyTwoColumns)

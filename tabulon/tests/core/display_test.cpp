@@ -15,20 +15,21 @@ class DisplayText : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(DisplayText, IsTheShortFormOfTheGeneralText)
 {
-    EXPECT_EQ(displayText(GetParam().value), GetParam().text);
+    EXPECT_EQ(displayText(GetParam().value).view(), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DisplayText,
     ::testing::Values(DisplayCase{0.25L, "0,25"}, DisplayCase{3, "3"}, DisplayCase{0.0001L, "0,0001"},
                       DisplayCase{0.00009L, "9·(10^(-5))"}, DisplayCase{2e20L, "2·(10^20)"},
+                      DisplayCase{1.5e20L, "1,5·(10^20)"}, DisplayCase{-7, "-7"},
                       DisplayCase{-1.5e-7L, "-1,5·(10^(-7))"},
                       // cut after twelve digits, never rounded up
                       DisplayCase{1.0L / 3, "0,333333333333"}, DisplayCase{2.0L / 3, "0,666666666666"},
                       DisplayCase{-2.0L / 3, "-0,666666666666"},
                       // twelve or fewer digits after the comma stay
                       DisplayCase{0.123456789012L, "0,123456789012"},
-                      DisplayCase{123.456789012345L, "123,456789012345"},
+                      DisplayCase{123.456789012345L, "123,456789012345"}, DisplayCase{-123456.789L, "-123456,789"},
                       // a mantissa in exponent form keeps all its digits
                       DisplayCase{1.23456789012345e-10L, "1,23456789012345·(10^(-10))"},
                       DisplayCase{0, "0"}));

@@ -87,24 +87,43 @@ TEST(ErrorEstimate, FactorsFollowTheRemainderOfTheForwardFormula)
         }
         EXPECT_NEAR(scaled / peak, 1.0, 0.02) << n;
     }
-    WorkbenchState two = tableWithDifferences(2, {1, 0, 0, 0});
-    EXPECT_EQ(estimateError(two).caption, "e = 0,125");
+}
+
+TEST(ErrorEstimate, LargestOfTheFourDifferencesWhereverItStands)
+{
+    const std::array<double, 4> cases[] = {{1, 0, 0, 0}, {0, 0, 0, -1}, {0.25, -1, 0.5, 0}};
+    for (const auto& differences : cases) {
+        WorkbenchState two = tableWithDifferences(2, differences);
+        EXPECT_EQ(estimateError(two).caption, "e = 0,125");
+    }
 }
 
 TEST(ErrorEstimate, RefusedWhenTheExtendedGridLeavesTheDomain)
 {
-    // Function 3 on 0,2 and 0,5: no neighbour is exactly 0, the grid starts at -0,4.
-    NewtonRun run;
-    run.function(3, {"0,2", "0,5"});
-    run.run();
-    ASSERT_TRUE(run.outcome.extendedTableBuilt);
-    EXPECT_EQ(run.extended.cell(2, 1), "NAN");  // the table shows the values as computed
-    run.state.ErrorEstimate = 7;
-    const EstimateOutcome estimate = estimateError(run.state);
-    EXPECT_FALSE(estimate.ok);
-    EXPECT_EQ(estimate.message,
-              "Оценку погрешности нельзя вычислить для этих узлов: расширенная сетка выходит из области определения функции.");
-    EXPECT_EQ(run.state.ErrorEstimate, 7.0L);
+    const struct {
+        int function;
+        std::vector<std::string> nodes;
+        int outsidePoint;  // a point of the extended grid outside the domain
+    } cases[] = {
+        // Function 3 on 0,2 and 0,5: no neighbour is exactly 0, the grid starts at -0,4.
+        {3, {"0,2", "0,5"}, 0},
+        // Function 2 on 2,6 .. 2,8: only the last point of the grid leaves the domain.
+        {2, {"2,6", "2,7", "2,8"}, 6},
+    };
+    for (const auto& c : cases) {
+        NewtonRun run;
+        run.function(c.function, c.nodes);
+        run.run();
+        ASSERT_TRUE(run.outcome.extendedTableBuilt);
+        // The table shows the values as computed.
+        EXPECT_EQ(run.extended.cell(2, c.outsidePoint + 1), "NAN") << c.function;
+        run.state.ErrorEstimate = 7;
+        const EstimateOutcome estimate = estimateError(run.state);
+        EXPECT_FALSE(estimate.ok);
+        EXPECT_EQ(estimate.message,
+                  "Оценку погрешности нельзя вычислить для этих узлов: расширенная сетка выходит из области определения функции.");
+        EXPECT_EQ(run.state.ErrorEstimate, 7.0L);
+    }
 }
 
 TEST(ErrorEstimate, RefusedWhenADifferenceOverflows)

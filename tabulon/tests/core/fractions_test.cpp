@@ -33,7 +33,10 @@ TEST(Sokratit, ReducesTheDecimalTextsOrReportsFailure)
         {6, -4, 0, 3, -2},
         {-4, -1, 0, -4, -1},
         {2, 2, 0, 1, 1},
-        {100000, 3, 0, 100000, 3},
+        {100000, 3, 0, 100000, 3},            // each term at its bound, either sign
+        {-100000, 3, 0, -100000, 3},
+        {3, 100000, 0, 3, 100000},
+        {3, -100000, 0, 3, -100000},
         {100001, 3, -1, 100001, 3},           // reduced, but a term is too large
         {3, 100001, -1, 3, 100001},
         {1, 0.00003, -1, 77, 777},            // exponent form: nothing written

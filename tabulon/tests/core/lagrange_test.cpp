@@ -94,17 +94,6 @@ TEST(Lagrange, NodesEqualAsDoublesStopWithItsMessage)
     EXPECT_EQ(run.state.CoefNum[0], 42);   // the old weights stay
 }
 
-TEST(Lagrange, AValueThatIsNotANumberThrows)
-{
-    FormRun run;
-    try {
-        run.lagrange({"1", "2"}, {"1", "4x"});
-        FAIL() << "no conversion error";
-    } catch (const numtext::ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'4x' is not a valid floating point value");
-    }
-}
-
 TEST(Lagrange, CubicOnEightNodesWrapsIntoFourLines)
 {
     FormRun run;

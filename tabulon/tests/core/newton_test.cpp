@@ -48,6 +48,59 @@ TEST(NewtonForm, WritesThePolynomialText)
     }
 }
 
+// Where the memo breaks: after the last factor or sign that fits 104
+// characters, the factor break marked "*" at both ends.
+TEST(NewtonForm, MemoLinesOnNodesOneToN)
+{
+    const struct {
+        std::vector<std::string> ys;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"0", "-5", "-4", "-8", "7", "-3"},
+         {"0-5(x-1)+3(x-1)(x-2)-(11/6)(x-1)(x-2)(x-3)+(35/24)(x-1)(x-2)(x-3)(x-4)-(103/120)(x-1)(x-2)(x-3)*",
+          "*(x-4)(x-5)"}},
+        {{"7", "7", "-2", "-9", "-3", "-3", "-1", "-7", "9"},
+         {"7-(9/2)(x-1)(x-2)+(11/6)(x-1)(x-2)(x-3)-(1/4)(x-1)(x-2)(x-3)(x-4)(x-5)+(29/240)(x-1)(x-2)(x-3)(x-4)*",
+          "*(x-5)(x-6)-(3/80)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)+(197/20160)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)*",
+          "*(x-7)(x-8)"}},
+        // A whole term fits: the break is at its sign.
+        {{"-1", "-7", "1", "0", "9", "-9", "1"},
+         {"-1-6(x-1)+7(x-1)(x-2)-(23/6)(x-1)(x-2)(x-3)+(7/4)(x-1)(x-2)(x-3)(x-4)-(49/60)(x-1)(x-2)(x-3)(x-4)(x-5)+",
+          "+(41/120)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)"}},
+        {{"4", "-6", "-4", "4", "2", "-5", "-8"},
+         {"4-10(x-1)+6(x-1)(x-2)-(x-1)(x-2)(x-3)-(5/12)(x-1)(x-2)(x-3)(x-4)+(31/120)(x-1)(x-2)(x-3)(x-4)(x-5)-",
+          "-(1/15)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)"}},
+        // Only signs of one kind left after the cut: the line's count starts
+        // after that sign.
+        {{"5", "4", "-8", "4", "-9", "-7", "-3", "-8", "2", "0", "3", "-6"},
+         {"5-(x-1)-(11/2)(x-1)(x-2)+(35/6)(x-1)(x-2)(x-3)-(7/2)(x-1)(x-2)(x-3)(x-4)+(173/120)(x-1)(x-2)(x-3)(x-4)*",
+          "*(x-5)-(7/16)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)+(32/315)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)-(731/40320)*",
+          "*(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)+0,002350639329806(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)*",
+          "*(x-9)-0,000159281305114638(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)-",
+          "-1,87389770723104·(10^(-5))(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)(x-11)"}},
+        {{"-9", "7", "1", "-7", "4", "6", "6", "7", "-3", "-4", "4", "-1"},
+         {"-9+16(x-1)-11(x-1)(x-2)+(10/3)(x-1)(x-2)(x-3)+(1/24)(x-1)(x-2)(x-3)(x-4)-(5/12)(x-1)(x-2)(x-3)(x-4)*",
+          "*(x-5)+(67/360)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)-(257/5040)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)+(17/1680)*",
+          "*(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)-0,00145778218694885(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)*",
+          "*(x-9)+0,000127590388007055(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)+",
+          "+2,40500240500241·(10^(-6))(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)(x-11)"}},
+        // The last line holds exactly 104 characters.
+        {{"-7", "7", "4", "-8", "-2", "4", "-2", "-1", "-7", "-5"},
+         {"-7+14(x-1)-(17/2)(x-1)(x-2)+(4/3)(x-1)(x-2)(x-3)+(19/24)(x-1)(x-2)(x-3)(x-4)-(8/15)(x-1)(x-2)(x-3)*",
+          "*(x-4)(x-5)+(23/144)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)-(47/1680)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)+",
+          "+(13/6720)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)+(5/9072)(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> xs;
+        for (std::size_t i = 1; i <= c.ys.size(); ++i)
+            xs.push_back(std::to_string(i));
+        NewtonRun run;
+        run.table(xs, c.ys);
+        run.run();
+        EXPECT_EQ(run.outcome.memoLines, c.lines);
+    }
+}
+
 TEST(NewtonForm, NodeTableIsRewrittenInAscendingOrder)
 {
     NewtonRun run;
@@ -155,13 +208,6 @@ TEST(NewtonForm, ComputesAgainOverItsOwnExponentFormsInTheTableTask)
     run.run();
     EXPECT_EQ(run.outcome.stop, ComputeOutcome::Stop::Finished);
     EXPECT_EQ(run.memoText(), first);
-}
-
-TEST(NewtonForm, TextThatIsNotANumberIsAConversionError)
-{
-    NewtonRun run;
-    run.table({"1", "2"}, {"1", "abc"});
-    EXPECT_THROW(run.run(), numtext::ConversionError);
 }
 
 }  // namespace

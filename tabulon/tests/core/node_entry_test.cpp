@@ -119,6 +119,7 @@ struct PreviewCase {
     int formula;
     const char* typed;
     const char* value;  // the value cell afterwards; it starts as "old"
+    bool tableTask = false;  // the function task otherwise
 };
 
 class Preview : public ::testing::TestWithParam<PreviewCase> {};
@@ -127,7 +128,8 @@ TEST_P(Preview, ShowsTheValueUnderTheTypedAbscissa)
 {
     const PreviewCase& c = GetParam();
     WorkbenchState state;
-    state.FunctionTask = true;
+    state.FunctionTask = !c.tableTask;
+    state.TableTask = c.tableTask;
     state.FormulaIndex = c.formula;
     MemoryGrid nodes(4, 2);
     nodes.setCell(2, 0, c.typed);
@@ -148,31 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{4, "-3", "3"}, PreviewCase{5, "0.2", "0,5"},
                       PreviewCase{5, "-0.5", "0,137931034482759"},
                       PreviewCase{5, "1e-20", "1"},
-                      PreviewCase{0, "2", "old"}));
-
-TEST(Preview, TableTaskShowsNothing)
-{
-    WorkbenchState state;
-    state.TableTask = true;
-    state.FormulaIndex = 4;  // left over; the task decides
-    MemoryGrid nodes(3, 2);
-    nodes.setCell(1, 0, "-3");
-    nodes.setCell(1, 1, "typed");
-    previewFunctionValue(state, nodes, 1);
-    EXPECT_EQ(nodes.cell(1, 1), "typed");
-}
-
-TEST(Preview, EditingTheValueCellReplacesItByTheFunctionValue)
-{
-    WorkbenchState state;
-    state.FunctionTask = true;
-    state.FormulaIndex = 4;
-    MemoryGrid nodes(3, 2);
-    nodes.setCell(1, 0, "-2.5");
-    nodes.setCell(1, 1, "typed by hand");
-    previewFunctionValue(state, nodes, 1);
-    EXPECT_EQ(nodes.cell(1, 1), "2,5");
-}
+                      PreviewCase{0, "2", "old"},
+                      // A function left chosen: the table task decides, the typed value stays.
+                      PreviewCase{4, "-3", "old", true}));
 
 TEST(Preview, TextThatIsNoNumberLeavesTheValueCell)
 {

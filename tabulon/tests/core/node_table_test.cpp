@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -30,12 +31,15 @@ struct TableCase {
 
 std::vector<TableCase> tableCases()
 {
-    const std::string tooMany = [] {
+    const auto column = [](int count) {
         std::string s;
-        for (int i = 1; i <= 51; ++i)
+        for (int i = 1; i <= count; ++i)
             s += std::to_string(i) + "\n";
         return s;
-    }();
+    };
+    Texts fifty;
+    for (int i = 1; i <= 50; ++i)
+        fifty.push_back(std::to_string(i));
     return {
         // Layouts and separators.
         {"two rows, tabs", "1\t2\t3\n1\t4\t9\n", {"1", "2", "3"}, Texts{"1", "4", "9"}, {}},
@@ -47,6 +51,7 @@ std::vector<TableCase> tableCases()
          {"1.5", "2.5", "3"}, Texts{"2.25", "6.25", "9"}, {}},
         {"commas with one number a line are decimal commas", "1,2\n3,4", {"1,2", "3,4"}, std::nullopt, {}},
         {"empty cells closing a spreadsheet's lines", "1\t2\t\n1\t4\t\t\n", {"1", "2"}, Texts{"1", "4"}, {}},
+        {"empty cells after semicolons", "1;2;3;;\n1;4;9;\n", {"1", "2", "3"}, Texts{"1", "4", "9"}, {}},
         {"exponents and the workbench's own exponent form among values", "1E-7;2;3\n1,5·(10^(-5));4;9",
          {"1E-7", "2", "3"}, Texts{"1,5·(10^(-5))", "4", "9"}, {}},
         // Headers and labels.
@@ -55,6 +60,10 @@ std::vector<TableCase> tableCases()
         {"two rows of two are rows of the node table", "1\t2\n1\t4", {"1", "2"}, Texts{"1", "4"}, {}},
         {"a header of two names makes them columns", "x\ty\n1\t1\n2\t4", {"1", "2"}, Texts{"1", "4"}, {}},
         {"labels in front of the rows", "   X\t1\t2\t3\n   Y\t1\t4\t9", {"1", "2", "3"}, Texts{"1", "4", "9"}, {}},
+        {"a header of two words above labelled rows of two", "Узлы\tЗначения\nx\t1\t2\ny\t1\t4", {"1", "2"},
+         Texts{"1", "4"}, {}},
+        {"a label before a single number", "x\t1\ny\t4", {"1", "4"}, std::nullopt, {}},
+        {"a word alone on its row is no label", "x\t1\t2\ny", {}, std::nullopt, "Строка 1: «x» — не число."},
         // Refusals.
         {"empty", "", {}, std::nullopt, nodetexts::kNoTable},
         {"blank lines and a header only", "\n  \nx;y\n", {}, std::nullopt, nodetexts::kNoTable},
@@ -66,7 +75,12 @@ std::vector<TableCase> tableCases()
         {"columns of different lengths", "1;1\n2;4\n3\n", {}, std::nullopt, "Строки 1 и 3 разной длины."},
         {"three columns", "1;2;3\n4;5;6\n7;8;9", {}, std::nullopt, nodetexts::kTooManyColumns},
         {"one node", "5", {}, std::nullopt, "Узлов в таблице: 1. Их должно быть от 2 до 50."},
-        {"51 nodes", tooMany, {}, std::nullopt, "Узлов в таблице: 51. Их должно быть от 2 до 50."},
+        {"50 nodes", column(50), fifty, std::nullopt, {}},
+        {"51 nodes", column(51), {}, std::nullopt, "Узлов в таблице: 51. Их должно быть от 2 до 50."},
+        // A long text is quoted short, and a paste larger than a file may be is refused whole.
+        {"a cell of half a megabyte", "1;2\n3;" + std::string(500'000, '4') + "x", {}, std::nullopt,
+         "Строка 2: «" + std::string(40, '4') + "…» — не число."},
+        {"ten megabytes", std::string(10'000'000, '1'), {}, std::nullopt, "Вставляемый текст слишком велик: больше 1 МБ."},
     };
 }
 
@@ -135,14 +149,38 @@ TEST_F(TableFile, EncodingsAreDetected)
 
 TEST_F(TableFile, UnreadableFilesAreNamed)
 {
-    EXPECT_EQ(readNodeTableFile(path("nope.csv")).message, "Не удалось прочитать файл «nope.csv»: такого файла нет.");
     std::filesystem::create_directory(path("folder"));
-    EXPECT_EQ(readNodeTableFile(path("folder")).message, "Не удалось прочитать файл «folder»: это папка.");
-    EXPECT_EQ(readNodeTableFile(write("empty.csv", "")).message, nodetexts::kNoTable);
-    EXPECT_EQ(readNodeTableFile(write("picture.bmp", std::string("BM\0\0\x10\0", 6))).message,
-              "Файл «picture.bmp» не текстовый.");
-    EXPECT_EQ(readNodeTableFile(write("big.txt", std::string(1024 * 1024 + 1, '1'))).message,
-              "Файл «big.txt» слишком велик для таблицы узлов: больше 1 МБ.");
+    ASSERT_EQ(::mkfifo(path("pipe.csv").c_str(), 0600), 0);  // would wait for a writer for ever
+    std::filesystem::create_symlink("loop.csv", path("loop.csv"));
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {path("nope.csv"), "Не удалось прочитать файл «nope.csv»: такого файла нет."},
+        {path("folder"), "Не удалось прочитать файл «folder»: это папка."},
+        {path("pipe.csv"), "Не удалось прочитать файл «pipe.csv»: это не обычный файл."},
+        {"/dev/zero", "Не удалось прочитать файл «zero»: это не обычный файл."},
+        {path("loop.csv"), "Не удалось прочитать файл «loop.csv»: это зацикленная ссылка."},
+        {write("empty.csv", ""), nodetexts::kNoTable},
+        {write("picture.bmp", std::string("BM\0\0\x10\0", 6)), "Файл «picture.bmp» не текстовый."},
+        {write("big.txt", std::string(1024 * 1024 + 1, '1')),
+         "Файл «big.txt» слишком велик для таблицы узлов: больше 1 МБ."},
+    };
+    for (const auto& c : cases) {
+        const NodeTableReading reading = readNodeTableFile(c.path);
+        EXPECT_FALSE(reading.table) << c.path;
+        EXPECT_EQ(reading.message, c.message);
+    }
+}
+
+// The largest file read: exactly 1 MiB, a table and a line of blanks.
+TEST_F(TableFile, AFileOfExactlyTheLimitIsRead)
+{
+    const std::string table = "1;2;3\r\n1;4;9\r\n";
+    const NodeTableReading reading =
+        readNodeTableFile(write("full.csv", table + std::string(1024 * 1024 - table.size(), ' ')));
+    ASSERT_TRUE(reading.table) << reading.message;
+    EXPECT_EQ(reading.table->abscissas, (Texts{"1", "2", "3"}));
 }
 
 TEST_F(TableFile, AResultFileGivesBackItsFirstTable)

@@ -3,6 +3,8 @@
 // poles and gaps, the Chebyshev nodes, the hint and the data file.
 #include "core/workbench/compute.h"
 #include "core/nodes/node_entry.h"
+#include "core/nodes/node_grid.h"
+#include "core/nodes/node_table.h"
 #include "core/plot/plot_model.h"
 #include "core/plot/plot_texts.h"
 #include "core/functions/test_functions.h"
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 
 namespace tabulon::plot {
 namespace {
@@ -107,28 +111,56 @@ TEST(PlotNumbers, RungeMaximaOnEquallySpacedAndChebyshevNodes)
     }
 }
 
-TEST(PlotNumbers, PolynomialMeetsTheNodesAndAgreesWithTheValueWindowEverywhere)
+// The curve is drawn from the interpolant through the nodes; every number
+// the user reads (the status line, the data file, the largest error) is the
+// value window's, to the last digit.
+TEST(PlotNumbers, CurveMeetsTheNodesAndEveryReadingIsTheValueWindows)
 {
     const Computed runs[] = {
         Computed(0, {"1", "2", "3", "4,5"}, SelectedForm::Powers, {"1", "4", "9", "-2"}),
         Computed(0, {"0,1", "0,3", "0,7", "1,5", "2"}, SelectedForm::Newton, {"1", "2", "0", "1E-5", "3"}),
         Computed(5, uniform(50, -1, 1), SelectedForm::Lagrange),
+        Computed(5, uniform(30, -1, 1), SelectedForm::Newton),
         Computed(1, {"-3", "-1", "0", "2", "4"}, SelectedForm::Newton),
     };
     for (const Computed& run : runs) {
         ASSERT_TRUE(run.outcome.polynomialShown);
         const PlotModel model = run.plot();
         const Curves& c = model.curves;
+        ASSERT_NE(c.interpolant, nullptr);
         for (std::size_t i = 0; i < model.input.nodeX.size(); ++i) {
             const double x = model.input.nodeX[i];
             const auto k = static_cast<std::size_t>(std::find(c.x.begin(), c.x.end(), x) - c.x.begin());
             ASSERT_LT(k, c.x.size()) << "node " << x << " is not among the samples";
-            const double y = model.input.nodeY[i];
-            EXPECT_NEAR(c.p[k], y, 1e-11 * std::max(1.0, std::fabs(y))) << "at node " << x;
+            EXPECT_EQ(c.p[k], model.input.nodeY[i]) << "at node " << x;
         }
-        // Every sample is exactly what the value window computes there.
-        for (std::size_t k = 0; k < c.x.size(); k += 37)
-            ASSERT_EQ(c.p[k], polynomialValue(run.state, c.x[k]).value()) << "at " << c.x[k];
+        const std::string csv = csvText(model);
+        std::istringstream rows(csv);
+        std::string row;
+        std::getline(rows, row);  // the header
+        for (std::size_t k = 0; std::getline(rows, row); ++k) {
+            if (k % 37 != 0)
+                continue;
+            const double value = polynomialValue(run.state, c.x[k]).value();
+            // Where it is in sight the drawn curve differs from the form's
+            // value by rounding only, far below a pixel.
+            const platform::plot::Range view = model.scene.panels.front().yDefault;
+            if (value >= view.from && value <= view.to) {
+                ASSERT_NEAR(c.p[k], value, 1e-6 * (view.to - view.from)) << "at " << c.x[k];
+            }
+            const std::string p = row.substr(row.find(';', row.find(';') + 1) + 1);
+            ASSERT_EQ(p.substr(0, p.find(';')), numtext::generalText(value)) << "the data file at " << c.x[k];
+            const std::string status = pointerText(model, c.x[k]) + "    ";
+            const std::size_t from = status.find("P(x) = ");
+            ASSERT_NE(from, std::string::npos);
+            EXPECT_EQ(status.substr(from, status.find("    ", from) - from),
+                      "P(x) = " + platform::plot::shortNumber(value, 6));
+        }
+        if (model.maximum && !model.maximum->unbounded) {
+            const double at = model.maximum->at;
+            EXPECT_EQ(model.maximum->value, std::fabs(functionOrNan(run.state.FormulaIndex, at) -
+                                                      polynomialValue(run.state, at).value()));
+        }
     }
 }
 
@@ -171,6 +203,174 @@ TEST(PlotNumbers, CurvesAreBrokenAtPolesAndGaps)
             EXPECT_LT(before->back().y, 1e-3);
         }
     }
+}
+
+// The view reaches 5 % of the nodes' span beyond them on each side; the
+// samples run from one end of the view to the other.
+TEST(PlotNumbers, ViewReachesFivePercentBeyondTheNodes)
+{
+    const Computed runs[] = {
+        Computed(5, uniform(5, -1, 1), SelectedForm::Lagrange),
+        Computed(0, {"2", "3", "7"}, SelectedForm::Newton, {"1", "-1", "4"}),
+        Computed(1, {"-3", "-1", "0", "2", "4"}, SelectedForm::Lagrange),
+    };
+    for (const Computed& run : runs) {
+        const PlotModel model = run.plot();
+        const Curves& c = model.curves;
+        const auto [lowest, highest] = std::minmax_element(model.input.nodeX.begin(), model.input.nodeX.end());
+        ASSERT_EQ(c.from, *lowest);
+        ASSERT_EQ(c.to, *highest);
+        const double margin = 0.05 * (c.to - c.from);
+        EXPECT_DOUBLE_EQ(c.viewFrom, c.from - margin);
+        EXPECT_DOUBLE_EQ(c.viewTo, c.to + margin);
+        EXPECT_EQ(c.x.front(), c.viewFrom);
+        EXPECT_EQ(c.x.back(), c.viewTo);
+        EXPECT_EQ(model.scene.x, (platform::plot::Range{c.viewFrom, c.viewTo}));
+    }
+}
+
+// Every chord of P drawn inside the first view lies within 5·10^-4 of the
+// view's height (about a third of a pixel) of the curve at its midpoint.
+TEST(PlotNumbers, DrawnChordsOfPFollowTheCurve)
+{
+    const Computed runs[] = {
+        Computed(5, uniform(11, -1, 1), SelectedForm::Lagrange),
+        Computed(5, uniform(21, -1, 1), SelectedForm::Newton),
+        Computed(5, uniform(50, -1, 1), SelectedForm::Lagrange),
+        Computed(1, {"-0,5", "0", "0,5", "1,5", "2"}, SelectedForm::Lagrange),
+        Computed(3, {"0,5", "0,8", "1,2", "2", "2,5", "3,3"}, SelectedForm::Newton),
+        Computed(0, {"0", "0,1", "0,2", "3", "7", "7,5"}, SelectedForm::Powers, {"0", "5", "-3", "2", "1", "0"}),
+    };
+    for (const Computed& run : runs) {
+        const PlotModel model = run.plot();
+        ASSERT_NE(model.curves.interpolant, nullptr);
+        const Interpolant& p = *model.curves.interpolant;
+        const platform::plot::Panel& upper = model.scene.panels.front();
+        const platform::plot::Range x = model.scene.x;
+        const platform::plot::Range y = upper.yDefault;
+        const double tolerance = 5e-4 * (y.to - y.from);
+        const auto inView = [&](const platform::plot::Point& a) {
+            return a.x >= x.from && a.x <= x.to && a.y >= y.from && a.y <= y.to;
+        };
+        const Series& drawn = upper.series.at(run.state.FormulaIndex != 0 ? 1 : 0);
+        ASSERT_EQ(drawn.colour, platform::plot::Colour::Blue);
+        std::size_t chords = 0;
+        double worst = 0;
+        for (const Polyline& piece : drawn.pieces)
+            for (std::size_t i = 1; i < piece.size(); ++i) {
+                if (!inView(piece[i - 1]) || !inView(piece[i]))
+                    continue;
+                const double middle = (piece[i - 1].x + piece[i].x) / 2;
+                worst = std::max(worst, std::fabs(p(middle) - (piece[i - 1].y + piece[i].y) / 2));
+                ++chords;
+            }
+        EXPECT_GT(chords, 1000U);
+        EXPECT_LE(worst, tolerance) << "nodes " << model.input.nodeX.size() << ", function " << run.state.FormulaIndex;
+    }
+}
+
+// However long the nodes' interval, a plot costs about the same: poles are
+// looked for one step of the grid at a time, and those closer together than
+// the samples can show are not drawn; the samples are capped.  An interval
+// whose view does not fit the doubles gives no samples at all.
+TEST(PlotNumbers, CostIsBoundedWhateverTheNodes)
+{
+    for (const std::vector<std::string>& xs :
+         {std::vector<std::string>{"1", "1000"}, {"1", "1E7"}, {"1", "1E9"}, {"0,5", "1E15"}}) {
+        SCOPED_TRACE(xs.back());
+        const Computed run(3, xs, SelectedForm::Lagrange);
+        ASSERT_TRUE(run.outcome.polynomialShown);
+        const PlotModel model = run.plot();
+        SamplingInput input = model.input;
+        std::size_t evaluated = 0;
+        input.polynomial = [&evaluated, p = model.input.polynomial](std::span<const double> at, std::span<double> out) {
+            evaluated += at.size();
+            p(at, out);
+        };
+        const Curves curves = sampleCurves(input);
+        const Maximum maximum = maxError(curves, input, false);
+        EXPECT_LE(curves.x.size(), kMaxSamples);
+        EXPECT_LE(curves.poles.size(), 2U);
+        EXPECT_TRUE(curves.polesUnresolved);
+        EXPECT_TRUE(maximum.unbounded);
+        EXPECT_LE(evaluated, 100U) << "P as the value window computes it is for readings only";
+        EXPECT_THAT(model.scene.panels.at(0).title, testing::HasSubstr(plot_texts::kPolesTooDense));
+        // Nothing of f is drawn where its poles crowd.
+        EXPECT_TRUE(seriesNamed(model.scene.panels.at(0), plot_texts::kFunctions[2]).pieces.empty());
+        EXPECT_TRUE(seriesNamed(model.scene.panels.at(1), plot_texts::kError).pieces.empty());
+    }
+
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const std::vector<double>& xs : {std::vector<double>{1, inf}, {-1e308, 1e308}, {1, 1e300}, {1, 1 + 1e-15}}) {
+        SamplingInput input;
+        input.nodeX = xs;
+        input.nodeY = {1, 2};
+        input.function = 3;
+        input.polynomial = [](std::span<const double>, std::span<double>) { FAIL() << "nothing to sample"; };
+        const Curves curves = sampleCurves(input);
+        EXPECT_FALSE(curves.drawable()) << xs.back();
+        EXPECT_TRUE(curves.poles.empty());
+    }
+}
+
+// Numbers a picture cannot hold give a scene that says so, and nothing else.
+TEST(PlotNumbers, APlotThatCannotBeDrawnSaysSo)
+{
+    const Computed run(0, {"1", "2"}, SelectedForm::Lagrange, {"1E308", "-1E308"});
+    ASSERT_TRUE(run.outcome.polynomialShown);
+    const PlotModel model = run.plot();
+    EXPECT_TRUE(model.scene.failed);
+    EXPECT_EQ(model.scene.hint, plot_texts::kUndrawable);
+    EXPECT_TRUE(model.empty);
+    EXPECT_EQ(csvText(model), "");
+}
+
+// While the node table holds exactly the nodes a generated grid wrote, the
+// plot is about the grid's interval: the comparison's Chebyshev nodes are
+// the user's own.  Typed by hand, the same texts span a narrower interval.
+TEST(PlotNumbers, AGeneratedGridKeepsItsInterval)
+{
+    const GridGeneration grid = generateGrid({"-1", "1", "5", NodeSpacing::Chebyshev});
+    ASSERT_TRUE(grid.table);
+    for (const bool generated : {true, false}) {
+        SCOPED_TRACE(generated ? "generated" : "typed");
+        Computed run(5, grid.table->abscissas, SelectedForm::Lagrange);
+        if (generated)
+            noteGridWritten(run.state, grid);
+        const PlotModel model = run.plot({.compare = true});
+        const std::string readout = model.scene.panels.at(1).title;
+        if (generated) {
+            EXPECT_THAT(readout, testing::HasSubstr("на [-1; 1]"));
+            EXPECT_THAT(readout, testing::HasSubstr("по узлам Чебышёва: max |f − P| = 0,40202"));
+            EXPECT_NEAR(model.maximum->value, model.chebyshevMaximum->value, 1e-12);
+        } else {
+            EXPECT_THAT(readout, testing::HasSubstr("на [-0,951057; 0,951057]"));
+            EXPECT_THAT(readout, testing::HasSubstr("по узлам Чебышёва: max |f − P| = 0,38176"));
+        }
+    }
+    // One node typed over: the table no longer holds the grid.
+    Computed edited(5, grid.table->abscissas, SelectedForm::Lagrange);
+    noteGridWritten(edited.state, grid);
+    edited.nodes.setCell(3, 0, "0,1");
+    EXPECT_EQ(heldGridInterval(edited.state, edited.nodes), std::nullopt);
+    edited.nodes.setCell(3, 0, grid.table->abscissas[2]);
+    EXPECT_EQ(heldGridInterval(edited.state, edited.nodes), (std::pair<double, double>{-1, 1}));
+}
+
+// The model keeps its own copy of the polynomial: a later Compute on the
+// same state does not change what it reads out.
+TEST(PlotNumbers, TheModelKeepsItsOwnPolynomial)
+{
+    Computed run(0, {"1", "2", "3"}, SelectedForm::Lagrange, {"1", "4", "9"});
+    const PlotModel model = run.plot();
+    const std::string status = pointerText(model, 2.5);
+    const std::string csv = csvText(model);
+    EXPECT_THAT(status, testing::HasSubstr("P(x) = 6,25"));
+    run.nodes.setCell(2, 1, "-4");
+    WorkbenchGrids grids{run.nodes, run.differences, run.extended};
+    ASSERT_TRUE(computeCommand(run.state, grids).polynomialShown);
+    EXPECT_EQ(pointerText(model, 2.5), status);
+    EXPECT_EQ(csvText(model), csv);
 }
 
 TEST(PlotNumbers, ChebyshevNodesLieInsideInIncreasingOrder)

@@ -173,13 +173,15 @@ TEST_F(ResultFile, MiddleDotInWindows1251AndUnmappableCharacters)
     EXPECT_NE(bytes.find("f(x) 1,5\xB7(10^(-7))   \x88?   \r\n"), std::string::npos);
 }
 
+// Every failure is a FileError (the window's guard shows exactly these)
+// with the input/output text, and nothing is created.
 TEST_F(ResultFile, FailuresCarryTheInputOutputText)
 {
     const ResultContent content = lagrangeContent();
     const auto failure = [&](const fs::path& path) {
         try {
             writeResultFile(path.string(), content, 1);
-        } catch (const std::runtime_error& e) {
+        } catch (const platform::FileError& e) {
             return std::string(e.what());
         }
         return std::string("no error");
@@ -190,27 +192,36 @@ TEST_F(ResultFile, FailuresCarryTheInputOutputText)
     EXPECT_FALSE(fs::exists(m_dir / "missing"));
 }
 
-// A full disk, made with a file size limit of 10 bytes: the write fails
-// with EFBIG.  Runs in a child process (the limit holds for every file it
+// A full disk, made with a file size limit: a write beyond it fails with
+// EFBIG.  Runs in a child process (the limit holds for every file it
 // writes, its captured error stream too); exits 0 for the "Disk full" text.
-void writeWithSizeLimit(const fs::path& file)
+void writeWithSizeLimit(const fs::path& file, int computeCount, rlim_t bytes)
 {
     std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{10, 10};
+    const rlimit limit{bytes, bytes};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     try {
-        writeResultFile(file.string(), lagrangeContent(), 1);
-    } catch (const std::runtime_error& e) {
+        writeResultFile(file.string(), lagrangeContent(), computeCount);
+    } catch (const platform::FileError& e) {
         std::_Exit(std::string(e.what()) == "Disk full" ? 0 : 2);
     }
     std::_Exit(1);
 }
 
-TEST_F(ResultFile, DiskFullWhileWriting)
+// A failed save leaves the file as it was: no new file (the next save
+// would take it for one to append to), an old one at its old length.
+TEST_F(ResultFile, DiskFullLeavesTheFileAsItWas)
 {
     const fs::path file = m_dir / "res.txt";
-    EXPECT_EXIT(writeWithSizeLimit(file), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(fs::file_size(file), 10u);  // the lines before the failure stay
+    EXPECT_EXIT(writeWithSizeLimit(file, 1, 100), ::testing::ExitedWithCode(0), "");  // layout A: 161 bytes
+    EXPECT_TRUE(fs::is_empty(m_dir)) << "a file was left";
+
+    writeResultFile(file.string(), lagrangeContent(), 1);
+    const std::string saved = readBytes(file);
+    for (const int count : {1, 2}) {  // layouts B and C appended, each written in part
+        EXPECT_EXIT(writeWithSizeLimit(file, count, 200), ::testing::ExitedWithCode(0), "");
+        EXPECT_EQ(readBytes(file), saved);
+    }
 }
 
 // Only a regular file takes a result: opening a named pipe would wait for a
@@ -239,10 +250,4 @@ TEST_F(ResultFile, NotARegularFileIsRefused)
     EXPECT_TRUE(fs::is_fifo(pipe));
 
     EXPECT_EQ(refusal("/dev/null"), "File access denied");
-}
-
-TEST_F(ResultFile, AFailureIsAFileErrorForTheWindowToShow)
-{
-    fs::create_directory(m_dir / "taken.txt");
-    EXPECT_THROW(writeResultFile((m_dir / "taken.txt").string(), lagrangeContent(), 1), platform::FileError);
 }

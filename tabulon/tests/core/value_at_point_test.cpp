@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 using namespace tabulon;
@@ -26,6 +29,12 @@ TEST(ValueLine, EvaluatesTheStoredCoefficientsOfTheSelectedForm)
     FormRun powers;
     powers.powers({"1", "2", "3"}, {"1", "4", "9"});
     EXPECT_EQ(valueLine(powers.state, "2,5"), "L2(2,5) = 6,25");
+
+    // Each term is t·num/den in that order: t·(num/den) or num·t/den end in
+    // another last digit (4,20800000000001).
+    FormRun cubic;
+    cubic.powers({"1", "2", "3", "4"}, {"7", "-7", "-4", "-6"});
+    EXPECT_EQ(valueLine(cubic.state, "1,1"), "L3(1,1) = 4,208");
 
     // The weights -5 and 10 are used exactly.
     FormRun tenths;
@@ -94,6 +103,7 @@ protected:
     void freshCompute()
     {
         state = WorkbenchState{};
+        nodes = MemoryGrid(4, 2);
         state.TableTask = true;
         state.PointCount = 3;
         const char* xs[] = {"1", "2", "3"};
@@ -105,10 +115,10 @@ protected:
         compute();
     }
 
-    void compute()
+    ComputeOutcome compute()
     {
         WorkbenchGrids grids{nodes, differences, extended};
-        computeCommand(state, grids);
+        return computeCommand(state, grids);
     }
 
     WorkbenchState state;
@@ -155,6 +165,48 @@ TEST_F(ComputedWorkbench, PointValueChecksThePointThenAsksForThePolynomialOnTheS
     state.PowersMode = false;
     compute();
     EXPECT_EQ(pointValue(state, "2,5").message, messages::kNoPolynomial);
+}
+
+// Nodes or values beyond the doubles: the memo shows what the arithmetic
+// gave (an empty text, INF), but no polynomial to evaluate.
+TEST_F(ComputedWorkbench, AMemoWithoutAFinitePolynomialGivesNoValue)
+{
+    struct Case {
+        SelectedForm form;
+        std::vector<const char*> xs;
+        std::vector<const char*> ys;
+        const char* memo;
+        const char* line;  // nullptr: the point is refused
+    };
+    const Case cases[] = {
+        {SelectedForm::Lagrange, {"1e400", "3", "5"}, {"2", "4", "6"}, "", nullptr},
+        {SelectedForm::Lagrange, {"1e300", "3", "-1e300"}, {"2", "4", "6"}, "", nullptr},
+        {SelectedForm::Powers, {"1e400", "2"}, {"3", "1e400"}, "", nullptr},
+        {SelectedForm::Newton, {"1e400", "2"}, {"3", "1e400"}, "INF", nullptr},
+        {SelectedForm::Newton, {"1e400", "2"}, {"3", "-1e400"}, "-INF", nullptr},
+        // Far nodes alone are no fault: this text holds a polynomial.
+        {SelectedForm::Newton, {"1e300", "3", "-1e300"}, {"2", "4", "6"}, "6-2·(10^(-300))(x+1·(10^300))",
+         "L2(4) = 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xs.front() + std::string(" ") + c.memo);
+        freshCompute();
+        ASSERT_TRUE(pointValue(state, "4").line);
+        confirmPointCount(state, nodes, std::to_string(c.xs.size()));
+        selectForm(state, c.form);
+        for (std::size_t i = 0; i < c.xs.size(); ++i) {
+            nodes.setCell(static_cast<int>(i) + 1, 0, c.xs[i]);
+            nodes.setCell(static_cast<int>(i) + 1, 1, c.ys[i]);
+        }
+        const ComputeOutcome outcome = compute();
+        ASSERT_EQ(outcome.stop, ComputeOutcome::Stop::Finished);
+        EXPECT_TRUE(outcome.polynomialShown);
+        EXPECT_EQ(outcome.memoLines, std::vector<std::string>{c.memo});
+        EXPECT_EQ(state.PolynomialShown, c.line != nullptr);
+        const PointValue value = pointValue(state, "4");
+        EXPECT_EQ(value.line, c.line ? std::optional<std::string>(c.line) : std::nullopt);
+        EXPECT_EQ(value.message, c.line ? "" : messages::kNoPolynomial);
+    }
 }
 
 TEST_F(ComputedWorkbench, EveryResetTakesThePolynomialOffTheScreen)

@@ -142,10 +142,23 @@ TEST(Wrapping, ALineThatCannotTakeItsFirstSegmentEndsTheWrapping)
     const std::string text = "(1/2)" + longFactor + "+(x-2)(x-3)";
     EXPECT_EQ(Perenos(text), (std::vector<std::string>{"(1/2)*", "*" + longFactor + "+(x-2)(x-3)"}));
 
-    // The next sign at position 99: the first line ends after one monomial,
-    // and the second line's count starts beyond the limit.
+    // The first ")(" at the limit, 104, fits no line; at 103 it does.
+    const std::string factorAtLimit = "(x-" + std::string(100, '1') + ")";
+    EXPECT_EQ(Perenos(factorAtLimit + "(x-2)"), std::vector<std::string>{factorAtLimit + "(x-2)"});
+    const std::string factorBelowLimit = "(x-" + std::string(99, '1') + ")";
+    EXPECT_EQ(Perenos(factorBelowLimit + "(x-2)"), (std::vector<std::string>{factorBelowLimit + "*", "*(x-2)"}));
+
+    // After the first monomial the next sign stands at position 99, 90 or
+    // 89: at the limit or beyond, the first line ends after that monomial
+    // and the second line's count starts beyond the limit; below it, the
+    // second monomial fits too.
     const std::string twos = std::string(95, '2') + "x^2-1";
     EXPECT_EQ(Perenos1("5x^3+" + twos), (std::vector<std::string>{"5x^3+", "+" + twos}));
+    const std::string signAtLimit = std::string(86, '2') + "x^2-x+1";
+    EXPECT_EQ(Perenos1("5x^3+" + signAtLimit), (std::vector<std::string>{"5x^3+", "+" + signAtLimit}));
+    const std::string signBelowLimit = std::string(85, '2') + "x^2-";
+    EXPECT_EQ(Perenos1("5x^3+" + signBelowLimit + "x+1"),
+              (std::vector<std::string>{"5x^3+" + signBelowLimit, "-x+1"}));
 
     // A monomial longer than the limit: the count starts at the limit.
     const std::string monomial = std::string(95, '7') + "x^2+x-1";

@@ -4,13 +4,18 @@
 // and data files.
 #include "workbench_fixture.h"
 
+#include "node_grid_window.h"
+
 #include "core/plot/plot_texts.h"
 
 #include <plot/scene.h>
 #include <qt/plot/canvas.h>
+#include <qt/plot/picture_file.h>
 #include <qt/plot/plot_frame.h>
 
 #include <QAbstractScrollArea>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -19,6 +24,7 @@
 #include <QMouseEvent>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QtCharts/QChart>
 
 #include <gmock/gmock.h>
 
@@ -34,6 +40,31 @@ namespace {
 namespace texts = tabulon::plot_texts;
 
 const QStringList kRungeNodes = {"-1", "-0,8", "-0,6", "-0,4", "-0,2", "0", "0,2", "0,4", "0,6", "0,8", "1"};
+
+// The texts of an SVG picture, each with the place and turn it is drawn
+// at: "transform … > text".
+std::vector<std::string> svgTexts(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const std::string svg = file.readAll().toStdString();
+    std::vector<std::string> texts;
+    std::string transform;
+    for (std::size_t at = 0; (at = svg.find('<', at)) != std::string::npos; ++at) {
+        const std::size_t end = svg.find('>', at);
+        const std::string tag = svg.substr(at, end - at);
+        if (tag.rfind("<g ", 0) == 0) {
+            const std::size_t t = tag.find("transform=");
+            transform = t == std::string::npos ? "" : tag.substr(t, tag.find(')', t) - t + 1);
+        } else if (tag.rfind("<text", 0) == 0) {
+            const std::size_t x = tag.find(" x=");
+            texts.push_back(transform + tag.substr(x, tag.find(" font-family", x) - x) +
+                            svg.substr(end, svg.find("</text>", end) - end) + "</text>");
+        }
+    }
+    return texts;
+}
 
 class PlotWorkbench : public Workbench {
 protected:
@@ -51,6 +82,35 @@ protected:
         functionTask(5, 11);
         typeRow(0, kRungeNodes);
         compute();
+    }
+
+    // "Задать узлы…" answered with these fields and OK.
+    void gridNodes(const QString& from, const QString& to, int n, bool chebyshev)
+    {
+        ModalWatcher watcher({ModalAnswer::CloseBox});
+        watcher.setInspector([&](QWidget* modal) {
+            auto* grid = qobject_cast<NodeGridWindow*>(modal);
+            ASSERT_NE(grid, nullptr);
+            replaceText(grid->FromEdit, from);
+            replaceText(grid->ToEdit, to);
+            replaceText(grid->CountEdit, QString::number(n));
+            click(chebyshev ? grid->ChebyshevButton : grid->UniformButton);
+            click(grid->OkButton);
+        });
+        menu(f.NodeGridItem);
+    }
+
+    // The charts of the plot window, top to bottom.
+    std::vector<QChart*> charts()
+    {
+        std::vector<QChart*> found;
+        auto* view = qobject_cast<QGraphicsView*>(w->plot().frame->canvas().widget());
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* chart = qobject_cast<QChart*>(item->toGraphicsObject()))
+                found.push_back(chart);
+        std::sort(found.begin(), found.end(),
+                  [](const QChart* a, const QChart* b) { return a->geometry().top() < b->geometry().top(); });
+        return found;
     }
 
     // Pixels of the canvas close to the colour of P.
@@ -204,6 +264,68 @@ TEST_F(PlotWorkbench, PicturesAndDataFiles)
     EXPECT_EQ(watcher.count(), 2);
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_FALSE(frame.status->text().contains(QString::fromUtf8("сохранён")));
+}
+
+// The error peaks stand under the swings they belong to: both plot areas
+// start at one x, whatever the labels of either axis.
+TEST_F(PlotWorkbench, BothPanelsShareTheLeftEdgeOfTheirPlotAreas)
+{
+    chooseFunction("5");
+    for (const int n : {5, 21, 50}) {
+        SCOPED_TRACE(n);
+        gridNodes("-1", "1", n, false);
+        compute();
+        openPlot();
+        if (!w->plot().logError->isChecked())
+            click(w->plot().logError);
+        const std::vector<QChart*> panels = charts();
+        ASSERT_EQ(panels.size(), 2U);
+        ASSERT_TRUE(shown().panels[1].logY);
+        EXPECT_EQ(panels[0]->plotArea().left(), panels[1]->plotArea().left());
+        EXPECT_EQ(panels[0]->plotArea().right(), panels[1]->plotArea().right());
+    }
+}
+
+// Chebyshev nodes made by "Задать узлы…" on [-1; 1]: the readouts are about
+// [-1; 1] and the comparison's nodes are the user's own.
+TEST_F(PlotWorkbench, AGeneratedGridKeepsItsIntervalInTheReadouts)
+{
+    chooseFunction("5");
+    gridNodes("-1", "1", 5, true);
+    compute();
+    openPlot();
+    click(w->plot().compare);
+    EXPECT_THAT(errorTitle(), HasSubstr("на [-1; 1]"));
+    EXPECT_THAT(errorTitle(), HasSubstr("по узлам Чебышёва: max |f − P| = 0,40202"));
+}
+
+// Values a picture cannot hold: the window says so instead of a plot.
+TEST_F(PlotWorkbench, APlotThatCannotBeDrawnSaysSo)
+{
+    typedTable({"1", "2"}, {"1E308", "-1E308"});
+    compute();
+    openPlot();
+    EXPECT_EQ(shown().hint, texts::kUndrawable);
+    EXPECT_FALSE(w->plot().frame->savePictureButton->isEnabled());
+}
+
+// The window saves the picture it shows: an SVG from "Сохранить рисунок…"
+// is the picture tabulon-cli writes of the same scene, view and size.
+TEST_F(PlotWorkbench, SavedSvgIsThePictureOfTheCommandLine)
+{
+    runge();
+    openPlot();
+    platform::plot::PlotFrame& frame = *w->plot().frame;
+    QTemporaryDir dir;
+    const QString fromWindow = dir.filePath("window.svg");
+    ASSERT_EQ(frame.savePicture(fromWindow), std::nullopt);
+    const QSize size = frame.canvas().widget()->size();
+    const std::string fromCli = dir.filePath("cli.svg").toStdString();
+    ASSERT_EQ(platform::plot::writePictureFile(frame.scene(), frame.view(), fromCli, size.width(), size.height()),
+              std::nullopt);
+    const std::vector<std::string> window = svgTexts(fromWindow);
+    EXPECT_THAT(window, ::testing::Contains(HasSubstr(">0,8</text>"))) << "no tick label of the y axis";
+    EXPECT_EQ(window, svgTexts(QString::fromStdString(fromCli)));
 }
 
 }  // namespace

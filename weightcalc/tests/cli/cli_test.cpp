@@ -85,6 +85,7 @@ TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
         {"--a", "0", "--a", "1", "--b", "1", "--n", "2", "--x", "0,5"},
         {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--y", "1"},
         {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;2;3;4"},
+        {"--version", "--a", "0", "--b", "1", "--n", "2", "--x", "0,5"},
     };
     for (const auto& args : commandLines) {
         const CliRun run = runCli(args);
@@ -104,6 +105,12 @@ TEST(CliUsage, HelpInRussianAndEnglish)
     EXPECT_NE(run.out.find("The Lagrange weights of a uniform grid"), std::string::npos);
     EXPECT_NE(run.out.find("\nStandard output could not be written (for example, a full disk): exit code 4.\n"),
               std::string::npos);
+    EXPECT_NE(run.out.find("\nweightcalc-cli --version\n"), std::string::npos);
+
+    const CliRun version = runCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "weightcalc-cli " INTERP_VERSION "\n");
+    EXPECT_EQ(version.err, "");
 }
 
 // Output that cannot be written fails the run with exit code 4 and a

@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"0", "1", "0,333333333333333", "3", ""}, {}, 3},
         LeaveCase{"SixtyAccepted", {{F::A, "0"}, {F::B, "1"}, {F::N, "60"}},
                   {"0", "1", "0,0166666666666667", "60", ""}, {}, 60},
+        LeaveCase{"SixtyFromStepAccepted", {{F::A, "0"}, {F::B, "60"}, {F::H, "1"}}, {"0", "60", "1", "60", ""}, {},
+                  60},
         LeaveCase{"CountFromStepTypedWithPoint", {{F::A, "0"}, {F::B, "1"}, {F::H, "0.1"}},
                   {"0", "1", "0,1", "10", ""}, {}, 10},
         // 0,7/0,1 is 6,999999999999999 in double; its text is 7.
@@ -127,6 +129,9 @@ TEST(LeaveChecks, TextsThatAreNoNumbersFailWithTheConversionText)
         {Field::N, "x", "'x' is not a valid floating point value", "x"},
         {Field::N, "1E1", "'1E1' is not a valid integer value", "1E1"},
         {Field::X, "1e", "'1e' is not a valid floating point value", "1e"},
+        // A number beyond the doubles the fields are held in.
+        {Field::B, "1e400", "'1e400' is not a valid floating point value", "1e400"},
+        {Field::H, "-2E308", "'-2E308' is not a valid floating point value", "-2E308"},
     };
     for (const Case& c : cases) {
         Session s;

@@ -38,8 +38,8 @@ TEST(Clipboard, ValuesArePastedAsTyped)
     EXPECT_EQ(s.calc.screen().StringGrid2.rowTexts(1), (Texts{"1,5", "7", "8"}));
 
     struct Refusal {
-        const char* text;
-        const char* message;
+        std::string text;
+        std::string message;
     };
     const Refusal refusals[] = {
         {"", "В тексте нет ни одного значения."},
@@ -48,10 +48,13 @@ TEST(Clipboard, ValuesArePastedAsTyped)
         {"1;;2", "Строка 1: пустая ячейка."},
         {"1;2", "Значений: 2, а ячеек от выбранной до конца таблицы: 1."},
         {"1;2;3;4", "Значений: 4, а ячеек от выбранной до конца таблицы: 1."},
+        {"1\n" + std::string(100'000, '9') + "e", "Строка 2: «" + std::string(40, '9') + "…» — не число."},
+        {std::string(10'000'000, '1'), "Вставляемый текст слишком велик: больше 1 МБ."},
     };
     for (const Refusal& r : refusals) {
-        EXPECT_EQ(pasteValues(s.calc, 2, r.text), r.message) << r.text;
-        EXPECT_EQ(s.calc.screen().StringGrid2.rowTexts(1), (Texts{"1,5", "7", "8"})) << r.text;
+        const std::string shown = r.text.substr(0, 20);
+        EXPECT_EQ(pasteValues(s.calc, 2, r.text), r.message) << shown;
+        EXPECT_EQ(s.calc.screen().StringGrid2.rowTexts(1), (Texts{"1,5", "7", "8"})) << shown;
     }
 }
 

@@ -94,7 +94,11 @@ TEST(WeightText, ExponentTextsKeepTheirDigitsAndFitTheirColumns)
          {1.0000000999999266L, -9.99999266695582e-8L},
          {"1,00000009", "-9,99999266695582·(10^(-8))"},
          27 * 8},
-        {"the rule wider than the power of ten", {-1234.5L, 1.5e-7L}, {"-1234,5", "1,5·(10^(-7))"}, (6 + 8) * 8},
+        // The widest integer part sets the width; a whole weight has no comma.
+        {"the rule wider than the power of ten",
+         {-1234.5L, 7, 1.5e-7L},
+         {"-1234,5", "7", "1,5·(10^(-7))"},
+         (6 + 8) * 8},
     };
     for (const Case& c : cases) {
         WeightArray w{};
@@ -103,15 +107,6 @@ TEST(WeightText, ExponentTextsKeepTheirDigitsAndFitTheirColumns)
         EXPECT_EQ(row.texts, c.texts) << c.what;
         EXPECT_EQ(row.defaultColWidth, c.width) << c.what;
     }
-}
-
-TEST(WeightText, WidthFollowsTheWidestIntegerPart)
-{
-    WeightArray w{};
-    w[0] = -1234.5L;
-    w[1] = 7;
-    EXPECT_EQ(Okruglenie(w, 1).defaultColWidth, (6 + 8) * 8);
-    EXPECT_EQ(Okruglenie(w, 1).texts, (std::vector<std::string>{"-1234,5", "7"}));
 }
 
 // The weights against exact rational arithmetic on the same t: only the
