@@ -3,6 +3,7 @@
 // and what the observers are told.
 #include "core/workbench/workbench_session.h"
 
+#include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
 #include "core/workbench/workbench_commands.h"
 
@@ -574,6 +575,19 @@ TEST_F(Session, ValueWindowIsEmptiedByTheTaskCountAndEditCommands)
     EXPECT_EQ(b.valueWindowEmptied, 4);
 }
 
+// The plot and the solution ask whether a polynomial is shown: a memo that
+// holds an overflowed value shows none, though it is not empty.
+TEST_F(Session, MemoWithAnOverflowedValueShowsNoPolynomial)
+{
+    b.typedTable({"1e400", "2"}, {"3", "1e400"});
+    b.session.RadioButton3Click();
+    b.session.Button3Click();
+    ASSERT_FALSE(b.session.screen().memo.empty());
+    EXPECT_NE(b.session.screen().memo.front().find("INF"), std::string::npos);
+    EXPECT_FALSE(b.session.polynomialShown());
+    EXPECT_TRUE(b.session.screen().menu.valueAtPoint);  // the window offers it and refuses there
+}
+
 // ---- node tables in one step, saving ----
 
 TEST_F(Session, NodeTableIsConfirmedAndTypedInOneStep)
@@ -596,6 +610,21 @@ TEST_F(Session, NodeTableIsConfirmedAndTypedInOneStep)
     EXPECT_EQ(b.state().ComputeCount, 0);
     EXPECT_THROW(b.session.setNode(1, "x"), numtext::ConversionError);
     EXPECT_EQ(b.cell(2, 0), "x");
+}
+
+TEST_F(Session, GeneratedGridIsAppliedAndKeptWhileItsTextsStay)
+{
+    b.chooseFunction("5");
+    const GridGeneration grid = generateGrid({"-1", "1", "3", NodeSpacing::Chebyshev});
+    ASSERT_TRUE(grid.table);
+    b.session.applyGeneratedGrid(grid);
+    EXPECT_EQ(b.state().PointCount, 3);
+    EXPECT_EQ(b.cell(3, 0), grid.table->abscissas[2]);
+    const auto interval = heldGridInterval(b.state(), b.session.screen().nodes);
+    ASSERT_TRUE(interval);
+    EXPECT_EQ(*interval, std::make_pair(-1.0, 1.0));
+    b.session.setNode(0, "-0,9");
+    EXPECT_FALSE(heldGridInterval(b.state(), b.session.screen().nodes));
 }
 
 TEST_F(Session, CopiedCellsAreTheBlockOfSeveralCellsOrTheWholeTable)
