@@ -4,6 +4,8 @@
 // alone (a wheel step, a drag).
 #include "windows.h"
 
+#include "core/nodes/node_table.h"
+
 #include <plot/scene.h>
 #include <qt/plot/canvas.h>
 #include <qt/plot/plot_frame.h>
@@ -31,16 +33,15 @@ using tabulon::shell::Windows;
 void prepare(Windows& w, int n)
 {
     w.Form1.show();
-    w.Form1.N9->trigger();  // the table task first: the function task is chosen in a modal chooser
-    w.Form1.state.FunctionTask = true;
-    w.Form1.state.TableTask = false;
-    w.Form1.state.FormulaIndex = 5;
-    w.Form1.UpDown1->setText(QString::number(n));
-    w.Form1.Button1->click();
+    // The chooser's answer without the modal chooser.
+    tabulon::Workbench& workbench = w.Form1.workbench();
+    workbench.functionChosen(5);
+    tabulon::NodeTable table;
     for (int i = 0; i < n; ++i)
-        w.Form1.StringGrid1->setCell(i + 1, 0, QString::number(-1 + 2.0 * i / (n - 1), 'g', 15).replace('.', ','));
-    w.Form1.Button3->click();
-    w.Form1.PlotMenuItem->trigger();
+        table.abscissas.push_back(QString::number(-1 + 2.0 * i / (n - 1), 'g', 15).replace('.', ',').toStdString());
+    workbench.applyNodeTable(table);
+    workbench.compute();
+    w.Form1.controlsForTests().PlotMenuItem->trigger();
     QApplication::processEvents();
 }
 

@@ -2,6 +2,8 @@
 // "Вычислить" with the checks, the form, the memo and the tables shown.
 #include "windows.h"
 
+#include "core/nodes/node_table.h"
+
 #include <qt/string_grid.h>
 #include <qt/testing/gui_driver.h>
 #include <qt/up_down_edit.h>
@@ -18,25 +20,29 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
+using tabulon::NodeTable;
 using tabulon::shell::TForm1;
 using tabulon::shell::Windows;
 
-// The table task with N nodes typed: x_i and y_i from the given functions.
-void typeTable(TForm1& f, int n, const std::function<QString(int)>& x, const std::function<QString(int)>& y)
+// The table task with N nodes given in one step: x_i and y_i from the given
+// functions.
+void typeTable(Windows& w, int n, const std::function<QString(int)>& x, const std::function<QString(int)>& y)
 {
-    f.N9->trigger();
-    f.UpDown1->setText(QString::number(n));
-    f.Button1->click();
+    w.Form1.controlsForTests().N9->trigger();
+    NodeTable table{{}, std::vector<std::string>{}};
     for (int i = 0; i < n; ++i) {
-        f.StringGrid1->setCell(i + 1, 0, x(i));
-        f.StringGrid1->setCell(i + 1, 1, y(i));
+        table.abscissas.push_back(x(i).toStdString());
+        table.values->push_back(y(i).toStdString());
     }
+    w.Form1.workbench().applyNodeTable(table);
 }
 
-void computeLoop(benchmark::State& loop, TForm1& f)
+void computeLoop(benchmark::State& loop, TForm1::Controls& f)
 {
     for (auto _ : loop) {
         f.Button3->click();
@@ -51,10 +57,11 @@ void BM_WindowComputePowersN8(benchmark::State& loop)
 {
     Windows w;
     w.Form1.show();
-    typeTable(w.Form1, 8, [](int i) { return QString::number(i + 1); },
+    typeTable(w, 8, [](int i) { return QString::number(i + 1); },
               [](int i) { const int x = i + 1; return QString::number(x * x * x - 2 * x); });
-    w.Form1.RadioButton2->click();
-    computeLoop(loop, w.Form1);
+    TForm1::Controls& f = w.Form1.controlsForTests();
+    f.RadioButton2->click();
+    computeLoop(loop, f);
 }
 BENCHMARK(BM_WindowComputePowersN8)->Unit(benchmark::kMillisecond);
 
@@ -63,10 +70,11 @@ void BM_WindowComputeLagrangeN50(benchmark::State& loop)
 {
     Windows w;
     w.Form1.show();
-    typeTable(w.Form1, 50, [](int i) { return QString::number(i - 25) + ",5"; },
+    typeTable(w, 50, [](int i) { return QString::number(i - 25) + ",5"; },
               [](int i) { return QString::number(1.0 / (1.0 + i), 'g', 15).replace('.', ','); });
-    w.Form1.RadioButton1->click();
-    computeLoop(loop, w.Form1);
+    TForm1::Controls& f = w.Form1.controlsForTests();
+    f.RadioButton1->click();
+    computeLoop(loop, f);
 }
 BENCHMARK(BM_WindowComputeLagrangeN50)->Unit(benchmark::kMillisecond);
 
@@ -75,12 +83,13 @@ void BM_WindowComputeNewtonN50TableShown(benchmark::State& loop)
 {
     Windows w;
     w.Form1.show();
-    typeTable(w.Form1, 50, [](int i) { return QString::number(i) + ",5"; },
+    typeTable(w, 50, [](int i) { return QString::number(i) + ",5"; },
               [](int i) { return QString::number(1.0 / (3.0 + i), 'g', 15).replace('.', ','); });
-    w.Form1.RadioButton3->click();
-    w.Form1.Button3->click();
-    w.Form1.Button4->click();  // show the difference table; later Computes keep it shown
-    computeLoop(loop, w.Form1);
+    TForm1::Controls& f = w.Form1.controlsForTests();
+    f.RadioButton3->click();
+    f.Button3->click();
+    f.Button4->click();  // show the difference table; later Computes keep it shown
+    computeLoop(loop, f);
 }
 BENCHMARK(BM_WindowComputeNewtonN50TableShown)->Unit(benchmark::kMillisecond);
 
@@ -89,24 +98,24 @@ BENCHMARK(BM_WindowComputeNewtonN50TableShown)->Unit(benchmark::kMillisecond);
 void BM_WindowComputeNewtonN14WithEstimate(benchmark::State& loop)
 {
     Windows w;
-    TForm1& f = w.Form1;
-    f.show();
+    TForm1::Controls& f = w.Form1.controlsForTests();
+    w.Form1.show();
     {
         platform::testing::ModalWatcher chooserOk;  // the chooser opens with test function 1
         w.Form13.Edit1->setText("5");
         f.N7->trigger();
     }
-    f.UpDown1->setText("14");
-    f.Button1->click();
+    NodeTable table;
     for (int i = 0; i < 14; ++i)
-        f.StringGrid1->setCell(i + 1, 0, QString::number(-1.0 + i / 6.5, 'g', 15).replace('.', ','));
+        table.abscissas.push_back(QString::number(-1.0 + i / 6.5, 'g', 15).replace('.', ',').toStdString());
+    w.Form1.workbench().applyNodeTable(table);
     f.RadioButton3->click();
     for (auto _ : loop) {
         f.Button3->click();
         f.Button6->click();
         QApplication::processEvents();
     }
-    if (!f.Label8->isVisibleTo(&f) || !f.Label8->text().startsWith("e = ") || f.Label8->text().size() < 5)
+    if (!f.Label8->isVisibleTo(&w.Form1) || !f.Label8->text().startsWith("e = ") || f.Label8->text().size() < 5)
         loop.SkipWithError("the estimate was not shown");
 }
 BENCHMARK(BM_WindowComputeNewtonN14WithEstimate)->Unit(benchmark::kMillisecond);

@@ -1,18 +1,15 @@
 #include "session.h"
 
-#include "core/workbench/compute.h"
-#include "core/tables/estimate.h"
-#include "core/workbench/messages.h"
-#include "core/nodes/node_entry.h"
+#include "core/files/result_file.h"
+#include "core/functions/formula.h"
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
 #include "core/plot/plot_model.h"
-#include "core/files/result_file.h"
 #include "core/solution/latex_document.h"
 #include "core/solution/solution.h"
-#include "core/functions/formula.h"
+#include "core/workbench/messages.h"
 #include "core/workbench/value_at_point.h"
-#include "core/workbench/workbench_commands.h"
+#include "core/workbench/workbench_session.h"
 
 #include <numtext/numtext.h>
 
@@ -20,18 +17,45 @@ namespace tabulon::cli {
 
 namespace {
 
-// Grid sizes as the window designs them; the node count resizes the node table.
-constexpr int kDesignNodeColumns = 5;
-constexpr int kDesignTableSize = 10;
+// The person at the workbench: chooses the test function in the chooser and
+// keeps the first message a window shows; the run stops there.
+class Person final : public WorkbenchWindows {
+public:
+    explicit Person(int function) : m_function(function) {}
+    void attach(WorkbenchSession& session) { m_session = &session; }
+
+    // The text of the first window that reported a problem.
+    const std::optional<std::string>& message() const { return m_message; }
+
+    void chooseFunction() override { m_session->functionChosen(m_function); }
+    void showDomainWindow() override { note(messages::joined(messages::kDomainWindow)); }
+    void showCountWindow() override { note(messages::joined(messages::kCountWindow)); }
+    void showMessage(const std::string& text) override { note(text); }
+    std::optional<std::string> chooseSaveFile(const std::string&) override { return std::nullopt; }
+    void showFormula(int) override {}
+    void emptyValueWindow() override {}
+
+private:
+    void note(const std::string& text)
+    {
+        if (!m_message)
+            m_message = text;
+    }
+
+    int m_function;
+    WorkbenchSession* m_session = nullptr;
+    std::optional<std::string> m_message;
+};
 
 // Types `text` into a cell one character at a time, as the grid's editor
-// receives it; after every key the function task shows the value under it.
-// An unfinished number ("-1E" on the way to "-1E20") brings up the
-// conversion-error box; the person closes it and types on, the value cell
-// keeping its previous text.  Only a finished text that does not read stops
-// the run with its message.
-void typeIntoCell(const WorkbenchState& state, TextGrid& nodes, int col, int row, const std::string& text)
+// receives it, after the editor has opened on the cell; after every key the
+// function task shows the value under it.  An unfinished number ("-1E" on
+// the way to "-1E20") brings up the conversion-error box; the person closes
+// it and types on, the value cell keeping its previous text.  Only a
+// finished text that does not read stops the run with its message.
+void typeIntoCell(WorkbenchSession& session, int col, int row, const std::string& text)
 {
+    session.StringGrid1GetEditText();
     std::string typed;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t n = 1;
@@ -39,28 +63,13 @@ void typeIntoCell(const WorkbenchState& state, TextGrid& nodes, int col, int row
             ++n;
         typed += text.substr(i, n);
         i += n;
-        nodes.setCell(col, row, typed);
         try {
-            previewFunctionValue(state, nodes, col);
+            session.StringGrid1SetEditText(col, row, typed);
         } catch (const numtext::ConversionError&) {
             if (i == text.size())
                 throw;
         }
     }
-}
-
-std::string stopMessage(const ComputeOutcome& outcome)
-{
-    switch (outcome.stop) {
-    case ComputeOutcome::Stop::DomainWindow:
-        return messages::joined(messages::kDomainWindow);
-    case ComputeOutcome::Stop::CountWindow:
-        return messages::joined(messages::kCountWindow);
-    case ComputeOutcome::Stop::Message:
-    case ComputeOutcome::Stop::Finished:
-        break;
-    }
-    return outcome.message;
 }
 
 SessionResult failure(std::string message) { return {false, {}, std::move(message), {}}; }
@@ -108,15 +117,22 @@ FormulaValues formulaOption(const std::string& text, const std::vector<std::stri
     return formulaValues(*reading.formula, abscissas);
 }
 
+// A click on the radio button of `form`, which runs its command when the
+// button becomes the checked one.
+void chooseForm(WorkbenchSession& session, SelectedForm form)
+{
+    if (session.screen().forms.checked == form)
+        return;
+    switch (form) {
+    case SelectedForm::Lagrange: session.RadioButton1Click(); break;
+    case SelectedForm::Powers: session.RadioButton2Click(); break;
+    case SelectedForm::Newton: session.RadioButton3Click(); break;
+    case SelectedForm::None: break;
+    }
+}
+
 SessionResult run(const Options& options)
 {
-    WorkbenchState state;
-    MemoryGrid nodes(kDesignNodeColumns, 2);
-    MemoryGrid differences(kDesignTableSize, kDesignTableSize);
-    MemoryGrid extended(kDesignTableSize, kDesignTableSize);
-    nodes.setCell(0, 0, messages::kAbscissaRow);
-    nodes.setCell(0, 1, messages::kValueRow);
-
     const std::optional<NodeTableReading> table = nodeTableOption(options);
     if (table && !table->table)
         return failure(table->message);
@@ -131,75 +147,80 @@ SessionResult run(const Options& options)
         ys = std::move(values.texts);
     }
 
-    if (options.function == 0)
-        enterTableTask(state, nodes);
-    else
-        enterFunctionTask(state, options.function);
+    Person person(options.function);
+    WorkbenchSession session(person);
+    person.attach(session);
+    const WorkbenchScreen& screen = session.screen();
 
-    const int n = table ? table->table->count() : static_cast<int>(options.xs.size());
-    const CountOutcome counted = confirmPointCount(state, nodes, std::to_string(n));
-    if (!counted.valid)
-        return failure(messages::joined(messages::kCountWindow));
+    if (options.function == 0)
+        session.N9Click();
+    else
+        session.N7Click();
+
+    if (options.grid) {
+        session.applyGeneratedGrid(generateGrid(*options.grid));
+    } else if (table) {
+        session.applyNodeTable(options.formula ? NodeTable{table->table->abscissas, {}} : *table->table);
+    } else {
+        session.setCountText(std::to_string(options.xs.size()));
+        session.Button1Click();
+    }
+    if (person.message())
+        return failure(*person.message());
     // The window offers no form in powers of x for a file of more nodes.
-    if (options.form == SelectedForm::Powers && !counted.powersOffered)
+    if (options.form == SelectedForm::Powers && !screen.forms.powers)
         return failure(powersNodesText());
 
-    if (table) {
-        writeNodeTable(state, nodes, options.formula ? NodeTable{table->table->abscissas, {}} : *table->table);
-        if (options.grid)
-            noteGridWritten(state, generateGrid(*options.grid));
+    const int n = session.state().PointCount;
+    for (int i = 0; i < n; ++i) {
+        if (!table)
+            typeIntoCell(session, i + 1, 0, options.xs[i]);
         if (ys)
-            for (int i = 0; i < n; ++i)
-                typeIntoCell(state, nodes, i + 1, 1, (*ys)[i]);
-    } else {
-        for (int i = 0; i < n; ++i) {
-            typeIntoCell(state, nodes, i + 1, 0, options.xs[i]);
-            if (ys)
-                typeIntoCell(state, nodes, i + 1, 1, (*ys)[i]);
-        }
+            typeIntoCell(session, i + 1, 1, (*ys)[i]);
     }
 
-    selectForm(state, options.form);
-    WorkbenchGrids grids{nodes, differences, extended};
-    const ComputeOutcome outcome = computeCommand(state, grids);
-    if (outcome.stop != ComputeOutcome::Stop::Finished)
-        return failure(stopMessage(outcome));
+    chooseForm(session, options.form);
+    session.Button3Click();
+    if (person.message())
+        return failure(*person.message());
 
-    std::vector<std::string> polynomialLines = outcome.memoLines;
+    std::vector<std::string> polynomialLines = screen.memo;
     if (options.format) {
-        const solution::LineOutcome line =
-            solution::exactPolynomialLine(solution::solutionInput(state, nodes, outcome.memoLines), *options.format);
+        const solution::LineOutcome line = solution::exactPolynomialLine(
+            solution::solutionInput(session.state(), screen.nodes, screen.memo), *options.format);
         if (!line.line)
             return failure(line.message);
         polynomialLines = {*line.line};
     }
-    const ResultContent content =
-        resultContent(state.PointCount, nodes, polynomialLines, options.form, state.NonUniformGrid, differences);
+    const ResultContent content = resultContent(session.state().PointCount, screen.nodes, polynomialLines,
+                                                screen.forms.checked, session.state().NonUniformGrid,
+                                                screen.differenceTable.table);
     SessionResult result{true, resultLines(content, ResultLayout::NewFile), {}, {}};
 
     std::optional<PointValue> shownPoint;
     if (options.point) {
-        const PointValue value = pointValue(state, *options.point);
+        const PointValue value = pointValue(session.state(), *options.point);
         if (!value.line)
             return failure(value.message);
         result.lines.push_back(*value.line);
         shownPoint = value;
     }
-    std::optional<long double> shownEstimate;
     std::optional<std::string> estimateCaption;
-    if (options.estimate && outcome.estimate == ComputeOutcome::Estimate::Offered) {
-        const EstimateOutcome estimate = estimateError(state);
-        if (!estimate.ok)
-            return failure(estimate.message);
-        result.lines.push_back(estimate.caption);
-        shownEstimate = state.ErrorEstimate;
-        estimateCaption = estimate.caption;
+    if (options.estimate && screen.estimate.button) {
+        session.Button6Click();
+        if (person.message())
+            return failure(*person.message());
+        estimateCaption = screen.estimate.value.text;
+        result.lines.push_back(*estimateCaption);
     }
     if (options.latexFile)
-        if (auto message = writeSolution(state, nodes, outcome.memoLines, *options.latexFile, shownPoint, estimateCaption))
+        if (auto message = writeSolution(session.state(), screen.nodes, screen.memo, *options.latexFile, shownPoint,
+                                         estimateCaption))
             return failure(*message);
     if (options.plot)
-        result.plot = plot::buildPlot(state, nodes, {state.PolynomialShown, shownEstimate}, {}).scene;
+        result.plot =
+            plot::buildPlot(session.state(), screen.nodes, {session.polynomialShown(), session.shownEstimate()}, {})
+                .scene;
     return result;
 }
 

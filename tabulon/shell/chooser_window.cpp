@@ -1,8 +1,8 @@
 #include "chooser_window.h"
 
 #include "look.h"
-#include "main_window.h"
 
+#include "core/workbench/workbench.h"
 #include "core/workbench/workbench_commands.h"
 
 #include <qt/error_guard.h>
@@ -22,10 +22,10 @@ namespace {
 std::optional<int> chosen(const QLineEdit* edit) { return formulaChoice(edit->text().toStdString()); }
 }  // namespace
 
-TForm13::TForm13(TForm1& main)
-    : QDialog(&main), Label1(new QLabel(this)), Label2(new QLabel(this)), Image1(new QLabel(this)),
+TForm13::TForm13(Workbench& workbench, const QString& appDir, QWidget* parent)
+    : QDialog(parent), Label1(new QLabel(this)), Label2(new QLabel(this)), Image1(new QLabel(this)),
       UpDown1(new platform::UpDownEdit(1, 5, 1, this)), Edit1(UpDown1->edit()),
-      Button1(new QPushButton("ОК", this)), Button2(new QPushButton("Отмена", this)), m_main(main)
+      Button1(new QPushButton("ОК", this)), Button2(new QPushButton("Отмена", this)), m_workbench(workbench), m_appDir(appDir)
 {
     setWindowTitle("Выбор функции");
     setFont(formFont());
@@ -49,7 +49,7 @@ TForm13::TForm13(TForm1& main)
     connectGuarded(Button2, &QPushButton::clicked, this, [this](auto&&...) { Button2Click(); });
 }
 
-QString TForm13::picturePath(int k) const { return m_main.formulaPicture(k); }
+QString TForm13::picturePath(int k) const { return formulaPicturePath(m_appDir, k); }
 
 void TForm13::UpDown1Click()
 {
@@ -61,20 +61,20 @@ void TForm13::UpDown1Click()
 
 void TForm13::Edit1Change() { Image1->setVisible(chosen(Edit1).has_value()); }
 
-// The chooser closes first; the main window then shows the choice (and
-// reports a picture it cannot read after the chooser is gone).
+// The chooser closes first; the workbench then takes the choice (and a
+// picture that cannot be read is reported after the chooser is gone).
 void TForm13::Button1Click()
 {
     const std::optional<int> k = chosen(Edit1);
     Image1->setVisible(k.has_value());
     accept();
-    m_main.functionChosen(k);
+    m_workbench.functionChosen(k);
 }
 
 void TForm13::Button2Click()
 {
     reject();
-    m_main.functionChoiceCancelled();
+    m_workbench.functionChoiceCancelled();
 }
 
 }  // namespace tabulon::shell

@@ -12,14 +12,17 @@ namespace platform {
 class UpDownEdit;
 }
 
-namespace tabulon::shell {
+namespace tabulon {
+class Workbench;
+}
 
-class TForm1;
+namespace tabulon::shell {
 
 class TForm13 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm13(TForm1& main);
+    // The formula pictures are looked for in `appDir`.
+    TForm13(Workbench& workbench, const QString& appDir, QWidget* parent);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -37,7 +40,8 @@ public:
 private:
     QString picturePath(int k) const;
 
-    TForm1& m_main;
+    Workbench& m_workbench;
+    const QString& m_appDir;
 };
 
 }  // namespace tabulon::shell

@@ -2,9 +2,18 @@
 
 #include <QLabel>
 #include <QPixmap>
-#include <QWidget>
 
 namespace tabulon::shell {
+
+namespace {
+// A caption's lines, "\r" between them in the workbench's texts.
+QString shownLines(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+}  // namespace
 
 QFont tableFont()
 {
@@ -15,21 +24,25 @@ QFont tableFont()
 
 void setCaption(QLabel* label, const QString& caption)
 {
-    QString text = caption;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    label->setText(shownLines(caption));
     label->adjustSize();
+}
+
+void showCaption(QLabel* label, const std::string& caption)
+{
+    const QString text = QString::fromStdString(caption);
+    if (label->text() != shownLines(text))
+        setCaption(label, text);
 }
 
 void setCaption(QLabel* label, const std::string& caption) { setCaption(label, QString::fromStdString(caption)); }
 
 void setCaption(QLabel* label, const char* caption) { setCaption(label, QString::fromUtf8(caption)); }
 
-void setVisibleAll(std::initializer_list<QWidget*> controls, bool visible)
+QString formulaPicturePath(const QString& appDir, int k)
 {
-    for (QWidget* w : controls)
-        w->setVisible(visible);
+    return appDir + "Формула" + QString::number(k) + ".bmp";
 }
 
 void loadStartPicture(QLabel* picture, const QString& path)

@@ -6,11 +6,9 @@
 #include <QFont>
 #include <QString>
 
-#include <initializer_list>
 #include <string>
 
 class QLabel;
-class QWidget;
 
 namespace tabulon::shell {
 
@@ -26,8 +24,11 @@ void setCaption(QLabel* label, const QString& caption);
 void setCaption(QLabel* label, const std::string& caption);
 void setCaption(QLabel* label, const char* caption);
 
-// Shows or hides each of the controls.
-void setVisibleAll(std::initializer_list<QWidget*> controls, bool visible);
+// The caption, set only when the label shows another text.
+void showCaption(QLabel* label, const std::string& caption);
+
+// The bitmap file with the formula of test function k in the program's folder.
+QString formulaPicturePath(const QString& appDir, int k);
 
 // Loads a picture the window holds from the start; a missing file leaves
 // the control empty.

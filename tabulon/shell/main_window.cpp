@@ -6,17 +6,13 @@
 #include "message_windows.h"
 #include "value_window.h"
 
-#include "core/tables/diff_tables.h"
-#include "core/tables/estimate.h"
-#include "core/workbench/messages.h"
-#include "core/nodes/node_entry.h"
+#include "shown_grid.h"
+
 #include "core/plot/plot_texts.h"
-#include "core/files/result_file.h"
-#include "core/workbench/workbench_commands.h"
+#include "core/workbench/messages.h"
 
 #include <qt/app_dir.h>
 #include <qt/error_guard.h>
-#include <qt/focus_edit.h>
 #include <qt/message_box.h>
 #include <qt/picture.h>
 #include <qt/popups.h>
@@ -30,10 +26,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <initializer_list>
 
@@ -70,12 +68,21 @@ QFrame* newPanel(QWidget* parent, const QRect& geometry)
     return panel;
 }
 
+// A difference table: 10 x 10 cells at the start, a heading row.
+platform::StringGrid* newTableGrid(QWidget* parent, const QRect& geometry)
+{
+    auto* grid = new platform::StringGrid(parent);
+    grid->setGeometry(geometry);
+    grid->setFont(tableFont());
+    grid->setColCount(10);
+    grid->setRowCount(10);
+    grid->setFixedRows(1);
+    return grid;
+}
+
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), StringGrid1(new platform::StringGrid), StringGrid3(new platform::StringGrid),
-      StringGrid2(new platform::StringGrid), m_nodes(StringGrid1, kValueRowHeight), m_differences(StringGrid3),
-      m_extended(StringGrid2)
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), m_session(*this)
 {
     setWindowTitle("Tabulon");
     setFont(formFont());
@@ -85,13 +92,24 @@ TForm1::TForm1(QWidget* parent)
     createControls(client);
     // The count panel lies over the form choice and "Вычислить"; it must stay
     // usable, and opaque, when it is opened again after a Compute.
-    Panel1->raise();
-    Panel1->setAutoFillBackground(true);
+    ui.Panel1->raise();
+    ui.Panel1->setAutoFillBackground(true);
     createMenus();
     platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    createNodeTableTools();
     FormCreate();
     connectHandlers();
-    createNodeTableTools();
+    m_session.addObserver(*this);
+    showScreen();
+}
+
+// The controls outlive the workbench (they go with the window's base), so
+// none of them may reach it any more.
+TForm1::~TForm1()
+{
+    m_session.removeObserver(*this);
+    for (QObject* control : findChildren<QObject*>())
+        QObject::disconnect(control, nullptr, this, nullptr);
 }
 
 void TForm1::attachWindows(TForm5* form5, TForm9* form9, TForm13* form13, TForm14* form14, TForm11* form11)
@@ -106,90 +124,80 @@ void TForm1::attachWindows(TForm5* form5, TForm9* form9, TForm13* form13, TForm1
 void TForm1::createControls(QWidget* client)
 {
     // Point-count panel.
-    Panel1 = newPanel(client, {224, 8, 209, 161});
-    Label1 = newLabel(Panel1, 24, 24, "Введите количество точек:");
-    UpDown1 = new platform::UpDownEdit(2, 50, 4, Panel1);
-    UpDown1->setGeometry(64, 56, 65, 21);
-    Edit1 = UpDown1->edit();
-    Button1 = newButton(Panel1, "OK", {16, 112, 75, 25});
-    Button2 = newButton(Panel1, "Отмена", {112, 112, 75, 25});
+    ui.Panel1 = newPanel(client, {224, 8, 209, 161});
+    ui.Label1 = newLabel(ui.Panel1, 24, 24, "Введите количество точек:");
+    ui.UpDown1 = new platform::UpDownEdit(2, 50, 4, ui.Panel1);
+    ui.UpDown1->setGeometry(64, 56, 65, 21);
+    ui.Edit1 = ui.UpDown1->edit();
+    ui.Button1 = newButton(ui.Panel1, "OK", {16, 112, 75, 25});
+    ui.Button2 = newButton(ui.Panel1, "Отмена", {112, 112, 75, 25});
 
     // Formula of the test function.
-    Image1 = new QLabel(client);
-    Image1->setGeometry(1, 35, 176, 62);
-    Image1->setAlignment(Qt::AlignCenter);
-    Label3 = newLabel(client, 8, 4);
+    ui.Image1 = new QLabel(client);
+    ui.Image1->setGeometry(1, 35, 176, 62);
+    ui.Image1->setAlignment(Qt::AlignCenter);
+    ui.Label3 = newLabel(client, 8, 4);
 
     // Node table.
-    Label4 = newLabel(client, 177, 0, "Узлы интерполирования:");
-    Label4->setGeometry(177, 0, 166, 22);
-    Panel2 = newPanel(client, {176, 24, 538, 73});
-    StringGrid1->setParent(Panel2);
-    StringGrid1->setGeometry(0, 1, 537, 71);
-    StringGrid1->setColCount(5);
-    StringGrid1->setRowCount(2);
-    StringGrid1->setRowHeight(1, kValueRowHeight);
-    StringGrid1->setFixedCols(1);
-    StringGrid1->setEditable(true);
+    ui.Label4 = newLabel(client, 177, 0, "Узлы интерполирования:");
+    ui.Label4->setGeometry(177, 0, 166, 22);
+    ui.Panel2 = newPanel(client, {176, 24, 538, 73});
+    ui.StringGrid1 = new platform::StringGrid(ui.Panel2);
+    ui.StringGrid1->setGeometry(0, 1, 537, 71);
+    ui.StringGrid1->setColCount(5);
+    ui.StringGrid1->setRowCount(2);
+    ui.StringGrid1->setRowHeight(1, kValueRowHeight);
+    ui.StringGrid1->setFixedCols(1);
+    ui.StringGrid1->setEditable(true);
 
     // Choice of form, Compute, the polynomial.  The radio buttons lie over
     // the group box, each shown and hidden on its own.
-    RadioGroup1 = new QGroupBox("Вид многочлена:", client);
-    RadioGroup1->setGeometry(9, 104, 337, 39);
+    ui.RadioGroup1 = new QGroupBox("Вид многочлена:", client);
+    ui.RadioGroup1->setGeometry(9, 104, 337, 39);
     // The frame's top line runs through the middle of the title, so that the
     // buttons lying at the given places stand inside the frame.
-    RadioGroup1->setStyleSheet("QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
-                               "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }");
-    RadioButton1 = new QRadioButton("Лагранжа", client);
-    RadioButton1->setGeometry(19, 119, 95, 17);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton("по степеням х", client);
-    RadioButton2->setGeometry(123, 119, 105, 17);
-    RadioButton3 = new QRadioButton("Ньютона", client);
-    RadioButton3->setGeometry(231, 119, 90, 17);
-    Button3 = newButton(client, "Вычислить", {351, 111, 75, 25});
-    Button5 = newButton(client, "Очистить таблицу", {536, 112, 121, 25});
-    Label2 = newLabel(client, 9, 146, messages::kPolynomialHeading);
-    Memo1 = new QPlainTextEdit(client);
-    Memo1->setGeometry(8, 163, 705, 71);
-    Memo1->setReadOnly(true);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui.RadioGroup1->setStyleSheet(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }");
+    ui.RadioButton1 = new QRadioButton("Лагранжа", client);
+    ui.RadioButton1->setGeometry(19, 119, 95, 17);
+    ui.RadioButton1->setChecked(true);
+    ui.RadioButton2 = new QRadioButton("по степеням х", client);
+    ui.RadioButton2->setGeometry(123, 119, 105, 17);
+    ui.RadioButton3 = new QRadioButton("Ньютона", client);
+    ui.RadioButton3->setGeometry(231, 119, 90, 17);
+    ui.Button3 = newButton(client, "Вычислить", {351, 111, 75, 25});
+    ui.Button5 = newButton(client, "Очистить таблицу", {536, 112, 121, 25});
+    ui.Label2 = newLabel(client, 9, 146, messages::kPolynomialHeading);
+    ui.Memo1 = new QPlainTextEdit(client);
+    ui.Memo1->setGeometry(8, 163, 705, 71);
+    ui.Memo1->setReadOnly(true);
+    ui.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     // Difference table and its toggle; Label6 is opaque and covers the first
     // line of Label5.
-    Label5 = newLabel(client, 10, 242, {}, formFont(QFont::Bold, kToggleFontPixels));
-    Label6 = newLabel(client, 10, 242, messages::kShow, formFont(QFont::Bold, kToggleFontPixels));
-    Label6->setAutoFillBackground(true);
-    Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, formFont(QFont::Bold, kToggleFontPixels));
-    Button4 = newButton(client, "OK", {96, 280, 41, 25});
-    StringGrid3->setParent(client);
-    StringGrid3->setGeometry(192, 241, 521, 104);
-    StringGrid3->setFont(tableFont());
-    StringGrid3->setColCount(10);
-    StringGrid3->setRowCount(10);
-    StringGrid3->setFixedRows(1);
+    ui.Label5 = newLabel(client, 10, 242, {}, formFont(QFont::Bold, kToggleFontPixels));
+    ui.Label6 = newLabel(client, 10, 242, messages::kShow, formFont(QFont::Bold, kToggleFontPixels));
+    ui.Label6->setAutoFillBackground(true);
+    ui.Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, formFont(QFont::Bold, kToggleFontPixels));
+    ui.Button4 = newButton(client, "OK", {96, 280, 41, 25});
+    ui.StringGrid3 = newTableGrid(client, {192, 241, 521, 104});
 
     // Error estimate and the extended table of finite differences.
-    Label10 = newLabel(client, 8, 304, {}, formFont(QFont::Bold));
-    Label9 = newLabel(client, 8, 304);
-    Button6 = newButton(client, "Вычислить", {8, 352, 75, 25});
-    Label8 = newLabel(client, 8, 384, messages::kErrorAtStart);
-    Label13 = newLabel(client, 8, 400, {}, formFont(QFont::Bold));
-    Label11 = newLabel(client, 8, 400, messages::kShow, formFont(QFont::Bold));
-    Label12 = newLabel(client, 8, 430);
-    Edit2 = new QLineEdit(client);
-    Edit2->setGeometry(96, 384, 89, 21);
-    Edit2->setReadOnly(true);
-    Button7 = newButton(client, "OK", {8, 456, 41, 23});
-    StringGrid2->setParent(client);
-    StringGrid2->setGeometry(192, 352, 521, 129);
-    StringGrid2->setFont(tableFont());
-    StringGrid2->setColCount(10);
-    StringGrid2->setRowCount(10);
-    StringGrid2->setFixedRows(1);
+    ui.Label10 = newLabel(client, 8, 304, {}, formFont(QFont::Bold));
+    ui.Label9 = newLabel(client, 8, 304);
+    ui.Button6 = newButton(client, "Вычислить", {8, 352, 75, 25});
+    ui.Label8 = newLabel(client, 8, 384, messages::kErrorAtStart);
+    ui.Label13 = newLabel(client, 8, 400, {}, formFont(QFont::Bold));
+    ui.Label11 = newLabel(client, 8, 400, messages::kShow, formFont(QFont::Bold));
+    ui.Label12 = newLabel(client, 8, 430);
+    ui.Edit2 = new QLineEdit(client);
+    ui.Edit2->setGeometry(96, 384, 89, 21);
+    ui.Edit2->setReadOnly(true);
+    ui.Button7 = newButton(client, "OK", {8, 456, 41, 23});
+    ui.StringGrid2 = newTableGrid(client, {192, 352, 521, 129});
 
-    Label14 = newLabel(client, 0, 0);
-    SaveDialog1 = nullptr;  // made on first use, in N8Click
+    ui.Label14 = newLabel(client, 0, 0);
 
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
@@ -198,72 +206,68 @@ void TForm1::createControls(QWidget* client)
 void TForm1::createMenus()
 {
     QMenu* file = menuBar()->addMenu("Файл");
-    N2 = file->addAction("Ввод количества точек");
-    N3 = file->addAction("Вычислить значение ИМ в точке");
-    PlotMenuItem = file->addAction(plot_texts::kMenuItem);
-    N8 = file->addAction("Сохранить результат в файл");
-    N10 = file->addAction("Выход");
+    ui.N2 = file->addAction("Ввод количества точек");
+    ui.N3 = file->addAction("Вычислить значение ИМ в точке");
+    ui.PlotMenuItem = file->addAction(plot_texts::kMenuItem);
+    ui.N8 = file->addAction("Сохранить результат в файл");
+    ui.N10 = file->addAction("Выход");
     QMenu* task = menuBar()->addMenu("Задача");
-    N7 = task->addAction("Интерполирование функции");
-    N9 = task->addAction("Интерполирование таблицы");
+    ui.N7 = task->addAction("Интерполирование функции");
+    ui.N9 = task->addAction("Интерполирование таблицы");
     QMenu* help = menuBar()->addMenu("Помощь");
-    N5 = help->addAction("Описание работы с программой");
-    for (QAction* item : {N2, N3, PlotMenuItem, N8})
-        item->setEnabled(false);
-    // The plot is offered exactly when the value at a point is.
-    connect(N3, &QAction::changed, PlotMenuItem, [this] { PlotMenuItem->setEnabled(N3->isEnabled()); });
+    ui.N5 = help->addAction("Описание работы с программой");
+}
+
+void TForm1::addFileMenuItem(QAction* item)
+{
+    for (QObject* owner : ui.N8->associatedObjects())
+        if (auto* file = qobject_cast<QMenu*>(owner))
+            file->insertAction(ui.N10, item);
 }
 
 void TForm1::connectHandlers()
 {
     using platform::connectGuarded;
     const std::initializer_list<std::pair<QAction*, void (TForm1::*)()>> menu = {
-        {N2, &TForm1::N2Click}, {N3, &TForm1::N3Click}, {N5, &TForm1::N5Click}, {N7, &TForm1::N7Click},
-        {N8, &TForm1::N8Click}, {N9, &TForm1::N9Click}, {N10, &TForm1::N10Click}};
+        {ui.N2, &TForm1::N2Click}, {ui.N3, &TForm1::N3Click}, {ui.N5, &TForm1::N5Click},
+        {ui.N7, &TForm1::N7Click}, {ui.N8, &TForm1::N8Click}, {ui.N9, &TForm1::N9Click},
+        {ui.N10, &TForm1::N10Click}, {ui.NodeGridItem, &TForm1::NodeGridItemClick},
+        {ui.OpenTableItem, &TForm1::OpenTableItemClick}};
     for (const auto& [item, handler] : menu)
         connectGuarded(item, &QAction::triggered, this, [this, handler = handler](auto&&...) { (this->*handler)(); });
 
     const std::initializer_list<std::pair<QPushButton*, void (TForm1::*)()>> buttons = {
-        {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click}, {Button3, &TForm1::Button3Click},
-        {Button4, &TForm1::Button4Click}, {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
-        {Button7, &TForm1::Button7Click}};
+        {ui.Button1, &TForm1::Button1Click}, {ui.Button2, &TForm1::Button2Click},
+        {ui.Button3, &TForm1::Button3Click}, {ui.Button4, &TForm1::Button4Click},
+        {ui.Button5, &TForm1::Button5Click}, {ui.Button6, &TForm1::Button6Click},
+        {ui.Button7, &TForm1::Button7Click}};
     for (const auto& [button, handler] : buttons)
         connectGuarded(button, &QPushButton::clicked, this, [this, handler = handler](auto&&...) { (this->*handler)(); });
 
     // A radio button's click handler runs when it becomes the checked one.
     const std::initializer_list<std::pair<QRadioButton*, void (TForm1::*)()>> radios = {
-        {RadioButton1, &TForm1::RadioButton1Click},
-        {RadioButton2, &TForm1::RadioButton2Click},
-        {RadioButton3, &TForm1::RadioButton3Click}};
+        {ui.RadioButton1, &TForm1::RadioButton1Click},
+        {ui.RadioButton2, &TForm1::RadioButton2Click},
+        {ui.RadioButton3, &TForm1::RadioButton3Click}};
     for (const auto& [radio, handler] : radios)
         connectGuarded(radio, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
             if (checked)
                 (this->*handler)();
         });
 
-    connect(PlotMenuItem, &QAction::triggered, this, &TForm1::plotRequested);
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        m_estimateShown = false;
-        emit resultsChanged();
-    });
-
-    connectGuarded(StringGrid1, &platform::StringGrid::editorOpened, this,
+    // Typed or set by the arrows.
+    connectGuarded(ui.Edit1, &QLineEdit::textChanged, this, [this](const QString&) { Edit1Change(); });
+    connect(ui.PlotMenuItem, &QAction::triggered, this, &TForm1::plotRequested);
+    connectGuarded(ui.StringGrid1, &platform::StringGrid::editorOpened, this,
                    [this](int, int) { StringGrid1GetEditText(); });
-    connectGuarded(StringGrid1, &platform::StringGrid::editTextChanged, this,
-                   [this](int col, int, const QString&) { StringGrid1SetEditText(col); });
+    connectGuarded(ui.StringGrid1, &platform::StringGrid::editTextChanged, this,
+                   [this](int col, int row, const QString& text) { StringGrid1SetEditText(col, row, text); });
 }
 
 void TForm1::FormCreate()
 {
     AppDir = platform::appDir();
-    StringGrid1->setCell(0, 0, messages::kAbscissaRow);
-    StringGrid1->setCell(0, 1, messages::kValueRow);
-    Memo1->clear();
-    startWorkbench(state);
-    setCaption(Label5, diffToggleCaption(Label6->text().toStdString(), false));
-    setCaption(Label10, messages::kEstimateCaption);
-    setCaption(Label3, messages::kFormulaCaption);
-    loadStartPicture(Image1, formulaPicture(1));
+    loadStartPicture(ui.Image1, formulaPicturePath(AppDir, 1));
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -275,356 +279,197 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-// ---- resets ----
+// ---- the screen ----
 
-void TForm1::Clear()
+void TForm1::workbenchChanged(bool) { showScreen(); }
+
+void TForm1::showScreen()
 {
-    setVisibleAll({Button4, Label5, Label6, Label7, StringGrid3}, false);
-    Memo1->clear();
-    setVisibleAll({Button6, Label10, Label11, Label12, Label8, Label9, Label13, Button7, StringGrid2}, false);
+    const WorkbenchScreen& s = m_session.screen();
+    ui.N2->setEnabled(s.menu.pointCount);
+    ui.NodeGridItem->setEnabled(s.menu.nodeGrid());
+    ui.N3->setEnabled(s.menu.valueAtPoint);
+    ui.PlotMenuItem->setEnabled(s.menu.plot());
+    ui.N8->setEnabled(s.menu.saveResult);
+
+    const QString count = QString::fromStdString(s.countText);
+    if (ui.Edit1->text() != count) {
+        const QSignalBlocker quiet(ui.Edit1);  // the workbench set it
+        ui.Edit1->setText(count);
+    }
+
+    const NodeTablePlace& place = s.nodeTablePlace;
+    ui.Panel2->setGeometry(place.left, ui.Panel2->y(), place.width, ui.Panel2->height());
+    ui.StringGrid1->setGeometry(0, ui.StringGrid1->y(), place.gridWidth, ui.StringGrid1->height());
+    ui.Label4->move(place.captionLeft, ui.Label4->y());
+    showGrid(ui.StringGrid1, s.nodes, kValueRowHeight);
+
+    ui.RadioButton1->move(s.forms.lagrangeLeft, ui.RadioButton1->y());
+    ui.RadioButton3->move(s.forms.newtonLeft, ui.RadioButton3->y());
+    QRadioButton* checked = s.forms.checked == SelectedForm::Powers   ? ui.RadioButton2
+                            : s.forms.checked == SelectedForm::Newton ? ui.RadioButton3
+                                                                      : ui.RadioButton1;
+    if (!checked->isChecked()) {
+        const QSignalBlocker quiet(checked);
+        checked->setChecked(true);
+    }
+
+    showCaption(ui.Label3, s.formulaCaption.text);
+    showCaption(ui.Label2, s.heading.text);
+    showMemo(s);
+    showCaption(ui.Label5, s.differenceTable.caption.text);
+    showCaption(ui.Label6, s.differenceTable.firstLine.text);
+    showGrid(ui.StringGrid3, s.differenceTable.table);
+    showCaption(ui.Label10, s.estimate.heading.text);
+    showCaption(ui.Label8, s.estimate.value.text);
+    showCaption(ui.Label13, s.estimate.toggle.text);
+    showCaption(ui.Label11, s.estimate.toggleFirstLine.text);
+    showGrid(ui.StringGrid2, s.estimate.table);
+    const QString savePath = QString::fromStdString(s.savePath);
+    if (ui.Label14->text() != savePath)
+        ui.Label14->setText(savePath);
+
+    showVisibility(s);
 }
 
-void TForm1::AllClear()
+// The count panel first, then what is shown, then what is hidden: a control
+// with the focus that goes hands it on to the next control still shown, as
+// in the order the commands change them.
+void TForm1::showVisibility(const WorkbenchScreen& s)
 {
-    resetToTaskChoice(state);
-    N2->setEnabled(true);
-    setVisibleAll({Panel1, Image1, Label3}, true);
-    Button5->hide();
-    Memo1->clear();
-    Memo1->hide();
-    setVisibleAll({Label2, Label4, Panel2, Label5, Label6, Button4, StringGrid3, Button3, RadioGroup1, RadioButton1,
-                RadioButton2, RadioButton3, Label8, Label9, Label10, Label11, Label12, Label13, Button6, Button7, Edit2,
-                StringGrid2},
-               false);
+    const DifferenceTableScreen& differences = s.differenceTable;
+    const EstimateScreen& estimate = s.estimate;
+    const std::initializer_list<std::pair<QWidget*, bool>> controls = {
+        {ui.Image1, s.formulaPicture},
+        {ui.Label3, s.formulaCaption.visible},
+        {ui.Label4, s.nodeTableCaption},
+        {ui.Panel2, s.nodeTable},
+        {ui.RadioGroup1, s.forms.group},
+        {ui.RadioButton1, s.forms.lagrange},
+        {ui.RadioButton2, s.forms.powers},
+        {ui.RadioButton3, s.forms.newton},
+        {ui.Button3, s.computeButton},
+        {ui.Button5, s.clearTableButton},
+        {ui.Label2, s.heading.visible},
+        {ui.Memo1, s.memoShown},
+        {ui.Label5, differences.caption.visible},
+        {ui.Label6, differences.firstLine.visible},
+        {ui.Button4, differences.button},
+        {ui.StringGrid3, differences.tableShown},
+        {ui.Label10, estimate.heading.visible},
+        {ui.Label9, estimate.underHeading},
+        {ui.Button6, estimate.button},
+        {ui.Label8, estimate.value.visible},
+        {ui.Label13, estimate.toggle.visible},
+        {ui.Label11, estimate.toggleFirstLine.visible},
+        {ui.Button7, estimate.toggleButton},
+        {ui.StringGrid2, estimate.tableShown}};
+    ui.Panel1->setVisible(s.countPanel);
+    for (const auto& [control, visible] : controls)
+        if (visible)
+            control->setVisible(true);
+    for (const auto& [control, visible] : controls)
+        if (!visible)
+            control->setVisible(false);
+}
+
+// Every write moves the memo back to its start, even of the same text.
+void TForm1::showMemo(const WorkbenchScreen& s)
+{
+    if (m_memoShown == s.memoWrites)
+        return;
+    m_memoShown = s.memoWrites;
+    if (s.memo.empty()) {
+        ui.Memo1->clear();
+        return;
+    }
+    QStringList lines;
+    for (const std::string& line : s.memo)
+        lines << QString::fromStdString(line);
+    ui.Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+// ---- the windows a command opens ----
+
+void TForm1::chooseFunction() { m_form13->exec(); }
+
+void TForm1::showDomainWindow() { m_form5->exec(); }
+
+void TForm1::showCountWindow() { m_form9->exec(); }
+
+void TForm1::showMessage(const std::string& text) { platform::showMessage(this, QString::fromStdString(text)); }
+
+std::optional<std::string> TForm1::chooseSaveFile(const std::string& name)
+{
+    if (!ui.SaveDialog1) {
+        // Not made with the window: its icons and its view of the file
+        // system took about half of the program's start-up.
+        ui.SaveDialog1 = new QFileDialog(this);
+        ui.SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        ui.SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+        ui.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        ui.SaveDialog1->setFileMode(QFileDialog::AnyFile);
+        ui.SaveDialog1->setWindowTitle("Сохранить как");
+    }
+    ui.SaveDialog1->selectFile(QString::fromStdString(name));
+    const int answer = ui.SaveDialog1->exec();
+    platform::closeLeftoverPopups();
+    if (answer == QDialog::Accepted && !ui.SaveDialog1->selectedFiles().isEmpty())
+        return ui.SaveDialog1->selectedFiles().front().toStdString();
+    return std::nullopt;
+}
+
+void TForm1::showFormula(int k)
+{
+    platform::loadPicture(ui.Image1, formulaPicturePath(AppDir, k));
+    makeTransparent(ui.Image1);
 }
 
 void TForm1::emptyValueWindow() { m_form14->emptyPointAndResult(); }
 
-void TForm1::layoutNodeTable(int left, int width)
-{
-    Panel2->setGeometry(left, Panel2->y(), width, Panel2->height());
-    StringGrid1->setGeometry(0, StringGrid1->y(), width, StringGrid1->height());
-    Label4->move(left, Label4->y());
-}
+// ---- the handlers ----
 
-// ---- menu ----
-
-void TForm1::N7Click()
-{
-    if (state.TableTask)
-        AllClear();
-    Panel1->hide();
-    m_form13->exec();
-    N3->setEnabled(false);
-    N8->setEnabled(false);
-    emptyValueWindow();
-    layoutNodeTable(176, 538);
-}
-
-void TForm1::N9Click()
-{
-    layoutNodeTable(8, 706);
-    N3->setEnabled(false);
-    N8->setEnabled(false);
-    emptyValueWindow();
-    enterTableTask(state, m_nodes);
-    AllClear();
-    Panel1->show();
-    setVisibleAll({Image1, Label2, Label3}, false);
-}
-
-void TForm1::N2Click()
-{
-    reopenPointCount(state);
-    setCaption(Label6, toggleCaption(false));
-    Memo1->clear();
-    if (state.FunctionTask)
-        Label3->show();
-    if (state.TableTask)
-        Label3->hide();
-    Panel1->show();
-    Panel2->hide();
-    N3->setEnabled(false);
-    N8->setEnabled(false);
-    emptyValueWindow();
-    Clear();
-}
+void TForm1::N2Click() { m_session.N2Click(); }
 
 void TForm1::N3Click() { m_form14->exec(); }
 
 void TForm1::N5Click() { m_form11->exec(); }
 
+void TForm1::N7Click() { m_session.N7Click(); }
+
+void TForm1::N8Click() { m_session.N8Click(); }
+
+void TForm1::N9Click() { m_session.N9Click(); }
+
 void TForm1::N10Click() { close(); }
 
-void TForm1::N8Click()
+void TForm1::RadioButton1Click() { m_session.RadioButton1Click(); }
+
+void TForm1::RadioButton2Click() { m_session.RadioButton2Click(); }
+
+void TForm1::RadioButton3Click() { m_session.RadioButton3Click(); }
+
+void TForm1::Edit1Change() { m_session.setCountText(ui.Edit1->text().toStdString()); }
+
+void TForm1::Button1Click() { m_session.Button1Click(); }
+
+void TForm1::Button2Click() { m_session.Button2Click(); }
+
+void TForm1::Button3Click() { m_session.Button3Click(); }
+
+void TForm1::Button4Click() { m_session.Button4Click(); }
+
+void TForm1::Button5Click() { m_session.Button5Click(); }
+
+void TForm1::Button6Click() { m_session.Button6Click(); }
+
+void TForm1::Button7Click() { m_session.Button7Click(); }
+
+void TForm1::StringGrid1GetEditText() { m_session.StringGrid1GetEditText(); }
+
+void TForm1::StringGrid1SetEditText(int col, int row, const QString& text)
 {
-    if (const auto name = saveNameOffered(state))
-        m_saveName = QString::fromStdString(*name);
-    if (!SaveDialog1) {
-        // Not made with the window: its icons and its view of the file
-        // system took about half of the program's start-up.
-        SaveDialog1 = new QFileDialog(this);
-        SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
-        SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-        SaveDialog1->setFileMode(QFileDialog::AnyFile);
-        SaveDialog1->setWindowTitle("Сохранить как");
-    }
-    SaveDialog1->selectFile(m_saveName);
-    const int answer = SaveDialog1->exec();
-    platform::closeLeftoverPopups();
-    if (answer == QDialog::Accepted && !SaveDialog1->selectedFiles().isEmpty()) {
-        m_saveName = SaveDialog1->selectedFiles().front();
-        Label14->setText(m_saveName);
-    } else {
-        Label14->clear();
-    }
-    WriteResultFile();
+    m_session.StringGrid1SetEditText(col, row, text.toStdString());
 }
-
-void TForm1::WriteResultFile()
-{
-    if (Label14->text().isEmpty())
-        return;
-    SelectedForm form = SelectedForm::None;
-    if (RadioButton1->isChecked())
-        form = SelectedForm::Lagrange;
-    else if (RadioButton2->isChecked())
-        form = SelectedForm::Powers;
-    else if (RadioButton3->isChecked())
-        form = SelectedForm::Newton;
-    const ResultContent content =
-        resultContent(state.PointCount, m_nodes, memoLines(), form, state.NonUniformGrid, m_differences);
-    writeResultFile(resultFileName(Label14->text().toStdString()), content, state.ComputeCount);
-}
-
-// A memo with an empty text or an overflowed value (INF, NAN) shows no
-// polynomial: the state says so.
-bool TForm1::polynomialShown() const { return state.PolynomialShown; }
-
-std::optional<long double> TForm1::shownEstimate() const
-{
-    if (!m_estimateShown)
-        return std::nullopt;
-    return state.ErrorEstimate;
-}
-
-std::vector<std::string> TForm1::memoLines() const
-{
-    std::vector<std::string> lines;
-    const QString text = Memo1->toPlainText();
-    if (!text.isEmpty())
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            lines.push_back(line.toStdString());
-    return lines;
-}
-
-// ---- forms ----
-
-void TForm1::RadioButton1Click()
-{
-    setCaption(Label2, messages::kLagrangeHeading);
-    selectForm(state, SelectedForm::Lagrange);
-    N8->setEnabled(false);
-    Clear();
-}
-
-void TForm1::RadioButton2Click()
-{
-    setCaption(Label2, messages::kPowersHeading);
-    selectForm(state, SelectedForm::Powers);
-    Clear();
-    N8->setEnabled(false);
-}
-
-void TForm1::RadioButton3Click()
-{
-    setCaption(Label2, messages::kNewtonHeading);
-    selectForm(state, SelectedForm::Newton);
-    Memo1->clear();
-    N8->setEnabled(false);
-}
-
-// ---- point count ----
-
-void TForm1::Button1Click()
-{
-    Panel1->hide();
-    const CountOutcome outcome = confirmPointCount(state, m_nodes, Edit1->text().toStdString());
-    if (!outcome.valid) {
-        setVisibleAll({Panel2, Label4}, false);
-        m_form9->exec();
-        return;
-    }
-    setVisibleAll({StringGrid1, Button3, Button5, Panel2, Memo1, Label2, Label4, RadioGroup1, RadioButton3, RadioButton1},
-               true);
-    RadioButton2->setVisible(outcome.powersOffered);
-    RadioButton1->move(outcome.powersOffered ? 19 : 59, RadioButton1->y());
-    RadioButton3->move(outcome.powersOffered ? 239 : 191, RadioButton3->y());
-}
-
-void TForm1::Button2Click()
-{
-    Panel1->hide();
-    switch (cancelPointCount(state, Edit1->text().toStdString())) {
-    case CountCancelled::HideTableAndFormula: setVisibleAll({Panel2, Image1, Label3}, false); break;
-    case CountCancelled::ShowTable: Panel2->show(); break;
-    case CountCancelled::HideTable: Panel2->hide(); break;
-    }
-}
-
-// ---- node table ----
-
-void TForm1::StringGrid1GetEditText()
-{
-    Clear();
-    N3->setEnabled(false);
-    emptyValueWindow();
-    startNodeEdit(state);
-}
-
-void TForm1::StringGrid1SetEditText(int col) { previewFunctionValue(state, m_nodes, col); }
-
-void TForm1::Button5Click()
-{
-    clearNodeTable(state, m_nodes);
-    Clear();
-}
-
-// ---- Compute ----
-
-void TForm1::Button3Click()
-{
-    WorkbenchGrids all = grids();
-    const ComputeOutcome outcome = computeCommand(state, all);
-    if (outcome.stop == ComputeOutcome::Stop::CountWindow) {
-        m_form9->exec();
-        return;
-    }
-    // Done before any check in the command's own terms; nothing the core did
-    // depends on them.
-    N8->setEnabled(true);
-    N3->setEnabled(true);
-    Memo1->clear();
-    setCaption(Label8, messages::kErrorPrefix);
-    applyComputeOutcome(outcome);
-}
-
-void TForm1::applyComputeOutcome(const ComputeOutcome& outcome)
-{
-    if (outcome.heading)
-        setCaption(Label2, *outcome.heading);
-    if (outcome.label6)
-        setCaption(Label6, *outcome.label6);
-    if (outcome.label5)
-        setCaption(Label5, *outcome.label5);
-    if (outcome.polynomialShown) {
-        QStringList lines;
-        for (const std::string& line : outcome.memoLines)
-            lines << QString::fromStdString(line);
-        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-        setVisibleAll({Label2, Memo1}, true);
-    }
-    if (outcome.diffToggleShown)
-        setVisibleAll({Button4, Label5, Label6}, true);
-    switch (outcome.estimate) {
-    case ComputeOutcome::Estimate::Unchanged: break;
-    case ComputeOutcome::Estimate::Hidden:
-        setVisibleAll({Label8, Label9, Label10, Label11, Label12, Label13, Button6, Button7, StringGrid2}, false);
-        break;
-    case ComputeOutcome::Estimate::Offered: setVisibleAll({Button6, Label10, Label9}, true); break;
-    }
-
-    switch (outcome.stop) {
-    case ComputeOutcome::Stop::Finished:
-    case ComputeOutcome::Stop::CountWindow: break;
-    case ComputeOutcome::Stop::Message: platform::showMessage(this, QString::fromStdString(outcome.message)); break;
-    case ComputeOutcome::Stop::DomainWindow:
-        m_form5->exec();
-        m_nodes.setCell(outcome.domainNode + 1, 0, "");
-        m_nodes.setCell(outcome.domainNode + 1, 1, "");
-        break;
-    }
-}
-
-// ---- the secondary windows' answers ----
-
-QString TForm1::formulaPicture(int k) const { return AppDir + "Формула" + QString::number(k) + ".bmp"; }
-
-void TForm1::functionChosen(std::optional<int> k)
-{
-    Label3->show();
-    Button4->hide();
-    Memo1->clear();
-    setVisibleAll({Label5, Label6, StringGrid3, Label8, Label9, Label10, Label11, Label12, Label13, Button6, Button7,
-                   Edit2, StringGrid2},
-                  false);
-    clearForFunctionChoice(state, m_nodes);
-    if (k) {
-        // A picture that cannot be read stops here: the task stays as it was.
-        platform::loadPicture(Image1, formulaPicture(*k));
-        makeTransparent(Image1);
-        if (enterFunctionTask(state, *k))
-            AllClear();
-    } else {
-        AllClear();
-        setVisibleAll({Panel1, Image1, Label3}, false);
-    }
-}
-
-void TForm1::functionChoiceCancelled()
-{
-    if (state.TableTask)
-        setVisibleAll({Label3, Image1}, false);
-}
-
-void TForm1::domainErrorAcknowledged()
-{
-    setVisibleAll({Button4, Label5, Label6, Label7, StringGrid3}, false);
-    Memo1->clear();
-}
-
-void TForm1::countErrorAcknowledged()
-{
-    forgetPointCount(state);
-    Panel1->show();
-    Panel2->hide();
-}
-
-// ---- difference tables and the estimate ----
-
-void TForm1::Button4Click()
-{
-    const bool shown = clickToggle(state.DiffTableClicks[0]);
-    StringGrid3->setVisible(shown);
-    setCaption(Label6, toggleCaption(shown));
-}
-
-void TForm1::showExtendedTableToggle(bool shown)
-{
-    StringGrid2->setVisible(shown);
-    setCaption(Label11, toggleCaption(shown));
-    setCaption(Label13, extendedTableCaption(shown));
-}
-
-void TForm1::Button6Click()
-{
-    Label8->hide();
-    const EstimateOutcome estimate = estimateError(state);
-    if (!estimate.ok) {
-        platform::showMessage(this, QString::fromStdString(estimate.message));
-        return;
-    }
-    setCaption(Label8, estimate.caption);
-    Label8->show();
-    m_estimateShown = true;
-    emit resultsChanged();
-    const bool shown = shownAfter(state.DiffTableClicks[1]);
-    showExtendedTableToggle(shown);
-    if (!shown)
-        setVisibleAll({Label13, Button7}, true);
-}
-
-void TForm1::Button7Click() { showExtendedTableToggle(clickToggle(state.DiffTableClicks[1])); }
 
 }  // namespace tabulon::shell

@@ -1,8 +1,8 @@
 #include "message_windows.h"
 
 #include "look.h"
-#include "main_window.h"
 
+#include "core/workbench/workbench.h"
 
 #include <qt/error_guard.h>
 #include <qt/window_frame.h>
@@ -12,10 +12,10 @@
 
 namespace tabulon::shell {
 
-ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, messages::WindowLines lines,
-                         const QString& button, int buttonLeft, int buttonTop)
-    : QDialog(&main), Label1(new QLabel(this)), Label2(new QLabel(this)), Button1(new QPushButton(button, this)),
-      m_main(main)
+ErrorWindow::ErrorWindow(Workbench& workbench, QWidget* parent, QPoint position, QSize client,
+                         messages::WindowLines lines, const QString& button, int buttonLeft, int buttonTop)
+    : QDialog(parent), Label1(new QLabel(this)), Label2(new QLabel(this)), Button1(new QPushButton(button, this)),
+      m_workbench(workbench)
 {
     setWindowTitle("Ошибка");
     setFont(formFont());
@@ -33,26 +33,26 @@ ErrorWindow::ErrorWindow(TForm1& main, QPoint position, QSize client, messages::
     platform::connectGuarded(Button1, &QPushButton::clicked, this, [this](auto&&...) { Button1Click(); });
 }
 
-TForm5::TForm5(TForm1& main)
-    : ErrorWindow(main, {208, 164}, {347, 117}, messages::kDomainWindow, "OK", 136, 72)
+TForm5::TForm5(Workbench& workbench, QWidget* parent)
+    : ErrorWindow(workbench, parent, {208, 164}, {347, 117}, messages::kDomainWindow, "OK", 136, 72)
 {
 }
 
 void TForm5::Button1Click()
 {
-    m_main.domainErrorAcknowledged();
+    m_workbench.domainErrorAcknowledged();
     accept();
 }
 
-TForm9::TForm9(TForm1& main)
-    : ErrorWindow(main, {296, 232}, {251, 105}, messages::kCountWindow, "ОК", 88, 64)
+TForm9::TForm9(Workbench& workbench, QWidget* parent)
+    : ErrorWindow(workbench, parent, {296, 232}, {251, 105}, messages::kCountWindow, "ОК", 88, 64)
 {
 }
 
 void TForm9::Button1Click()
 {
     accept();
-    m_main.countErrorAcknowledged();
+    m_workbench.countErrorAcknowledged();
 }
 
 }  // namespace tabulon::shell

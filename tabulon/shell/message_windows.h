@@ -1,6 +1,6 @@
 // The two small error windows of the workbench, each with a fixed text and
-// one button whose OK the main window answers (its methods say what
-// changes there); the close box only closes them.
+// one button whose OK the workbench answers (its commands say what
+// changes); the close box only closes them.
 #pragma once
 
 #include "core/workbench/messages.h"
@@ -10,9 +10,11 @@
 class QLabel;
 class QPushButton;
 
-namespace tabulon::shell {
+namespace tabulon {
+class Workbench;
+}
 
-class TForm1;
+namespace tabulon::shell {
 
 // An "Ошибка" window: two bold lines and one button.
 class ErrorWindow : public QDialog {
@@ -23,11 +25,11 @@ public:
     QPushButton* Button1;
 
 protected:
-    ErrorWindow(TForm1& main, QPoint position, QSize client, messages::WindowLines lines, const QString& button,
-                int buttonLeft, int buttonTop);
+    ErrorWindow(Workbench& workbench, QWidget* parent, QPoint position, QSize client, messages::WindowLines lines,
+                const QString& button, int buttonLeft, int buttonTop);
     virtual void Button1Click() = 0;
 
-    TForm1& m_main;
+    Workbench& m_workbench;
 };
 
 // The abscissa is outside the test function's domain.  OK hides the
@@ -35,7 +37,7 @@ protected:
 class TForm5 : public ErrorWindow {
     Q_OBJECT
 public:
-    explicit TForm5(TForm1& main);
+    TForm5(Workbench& workbench, QWidget* parent);
 
 protected:
     void Button1Click() override;
@@ -46,7 +48,7 @@ protected:
 class TForm9 : public ErrorWindow {
     Q_OBJECT
 public:
-    explicit TForm9(TForm1& main);
+    TForm9(Workbench& workbench, QWidget* parent);
 
 protected:
     void Button1Click() override;

@@ -1,10 +1,11 @@
 #include "node_grid_window.h"
 
 #include "look.h"
-#include "main_window.h"
 
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table_texts.h"
+#include "core/workbench/workbench.h"
+#include "core/workbench/workbench_commands.h"
 
 #include <qt/error_guard.h>
 #include <qt/up_down_edit.h>
@@ -43,7 +44,7 @@ QLineEdit* newEdit(QWidget* parent, const QString& text, int left, int top)
 
 }  // namespace
 
-NodeGridWindow::NodeGridWindow(TForm1& main) : QDialog(&main), m_main(main)
+NodeGridWindow::NodeGridWindow(Workbench& workbench, QWidget* parent) : QDialog(parent), m_workbench(workbench)
 {
     setWindowTitle(kGridCaption);
     setFont(formFont());
@@ -87,7 +88,7 @@ NodeGridWindow::NodeGridWindow(TForm1& main) : QDialog(&main), m_main(main)
 int NodeGridWindow::exec()
 {
     if (!m_confirmed) {
-        const int count = m_main.confirmedPointCount();
+        const int count = confirmedPointCount(m_workbench.state());
         CountUpDown->setText(QString::number(count != 0 ? count : kDesignCount));
     }
     MessageLabel->clear();
@@ -113,8 +114,7 @@ void NodeGridWindow::OkButtonClick()
     }
     m_confirmed = true;
     accept();
-    m_main.applyNodeTable(*generation.table);
-    noteGridWritten(m_main.state, generation);
+    m_workbench.applyGeneratedGrid(generation);
 }
 
 }  // namespace tabulon::shell

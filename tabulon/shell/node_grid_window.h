@@ -14,14 +14,16 @@ namespace platform {
 class UpDownEdit;
 }
 
-namespace tabulon::shell {
+namespace tabulon {
+class Workbench;
+}
 
-class TForm1;
+namespace tabulon::shell {
 
 class NodeGridWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit NodeGridWindow(TForm1& main);
+    NodeGridWindow(Workbench& workbench, QWidget* parent);
 
     QLabel* FromLabel;
     QLineEdit* FromEdit;
@@ -43,7 +45,7 @@ public:
 private:
     void OkButtonClick();
 
-    TForm1& m_main;
+    Workbench& m_workbench;
     bool m_confirmed = false;  // an OK went through: the window keeps its texts
 };
 

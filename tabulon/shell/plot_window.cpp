@@ -1,7 +1,5 @@
 #include "plot_window.h"
 
-#include "main_window.h"
-
 #include "core/plot/plot_texts.h"
 
 #include <qt/error_guard.h>
@@ -16,10 +14,10 @@
 
 namespace tabulon::shell {
 
-PlotWindow::PlotWindow(TForm1& main)
-    : QWidget(&main, Qt::Window), frame(new platform::plot::PlotFrame(this)),
+PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
+    : QWidget(parent, Qt::Window), frame(new platform::plot::PlotFrame(this)),
       compare(new QCheckBox(QString::fromUtf8(plot_texts::kCompare))),
-      logError(new QCheckBox(QString::fromUtf8(plot_texts::kLogError))), m_main(main)
+      logError(new QCheckBox(QString::fromUtf8(plot_texts::kLogError))), m_workbench(workbench)
 {
     setWindowTitle(QString::fromUtf8(plot_texts::kWindowTitle));
     auto* layout = new QVBoxLayout(this);
@@ -37,12 +35,14 @@ PlotWindow::PlotWindow(TForm1& main)
         size = size.boundedTo(screen->availableSize() * 0.92);
     resize(size);
 
-    platform::connectGuarded(&m_main, &TForm1::resultsChanged, this, [this] { mainChanged(); });
+    m_workbench.addObserver(*this);
     // Escape closes the window, as it closes the program's dialogs.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     for (QCheckBox* box : {compare, logError})
         platform::connectGuarded(box, &QCheckBox::toggled, this, [this](bool) { rebuild(true); });
 }
+
+PlotWindow::~PlotWindow() { m_workbench.removeObserver(*this); }
 
 void PlotWindow::open()
 {
@@ -58,10 +58,12 @@ void PlotWindow::showEvent(QShowEvent* event)
         platform::guarded(this, [this] { rebuild(false); });
 }
 
-// A Compute or a reset in the main window: the plot is built again once
-// the main window's handler has finished (several changes, one rebuild).
-void PlotWindow::mainChanged()
+// A Compute or a reset: the plot is built again once the command has
+// finished (several changes, one rebuild).
+void PlotWindow::workbenchChanged(bool resultsChanged)
 {
+    if (!resultsChanged)
+        return;
     m_stale = true;
     if (!isVisible() || m_scheduled)
         return;
@@ -76,8 +78,8 @@ void PlotWindow::mainChanged()
 void PlotWindow::rebuild(bool keepView)
 {
     m_stale = false;
-    const plot::ShownResults shown{m_main.polynomialShown(), m_main.shownEstimate()};
-    m_model = plot::buildPlot(m_main.state, m_main.nodeGrid(), shown,
+    const plot::ShownResults shown{m_workbench.polynomialShown(), m_workbench.shownEstimate()};
+    m_model = plot::buildPlot(m_workbench.state(), m_workbench.screen().nodes, shown,
                               {.compare = compare->isChecked(), .logError = logError->isChecked()});
     const bool functionTask = !m_model.empty && m_model.input.function != 0;
     compare->setEnabled(functionTask);

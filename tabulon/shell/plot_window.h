@@ -1,10 +1,11 @@
 // The plot window "График": the polynomial of the last Compute, the test
 // function, the nodes and the error, with the comparison on Chebyshev
-// nodes.  It follows the main window through its signal resultsChanged()
-// and reads what the last Compute left; it changes nothing there.
+// nodes.  It follows the workbench as its observer and reads what the last
+// Compute left; it changes nothing there.
 #pragma once
 
 #include "core/plot/plot_model.h"
+#include "core/workbench/workbench.h"
 
 #include <QWidget>
 
@@ -16,12 +17,11 @@ class PlotFrame;
 
 namespace tabulon::shell {
 
-class TForm1;
-
-class PlotWindow : public QWidget {
+class PlotWindow : public QWidget, private WorkbenchObserver {
     Q_OBJECT
 public:
-    explicit PlotWindow(TForm1& main);
+    PlotWindow(Workbench& workbench, QWidget* parent);
+    ~PlotWindow() override;
 
     // "Построить график": shows the window (or brings it to the front).
     void open();
@@ -36,12 +36,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void mainChanged();
+    // The polynomial or its estimate appeared or went.
+    void workbenchChanged(bool resultsChanged) override;
     void rebuild(bool keepView);
 
-    TForm1& m_main;
+    Workbench& m_workbench;
     plot::PlotModel m_model;
-    bool m_stale = true;       // the main window changed while this window was hidden
+    bool m_stale = true;       // the results changed while this window was hidden
     bool m_scheduled = false;  // a rebuild is queued
 };
 

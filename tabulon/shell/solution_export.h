@@ -5,24 +5,27 @@
 
 #include "core/solution/polynomial_syntax.h"
 #include "core/solution/solution.h"
+#include "core/workbench/workbench.h"
 
 #include <QObject>
 
 class QAction;
 class QFileDialog;
 class QMenu;
+class QWidget;
 
 namespace tabulon::shell {
 
-class TForm1;
 class TForm14;
 
-class SolutionExport : public QObject {
+class SolutionExport : public QObject, private WorkbenchObserver {
     Q_OBJECT
 public:
-    // Adds "Сохранить решение…" to the main window's "Файл", after
-    // "Сохранить результат в файл"; the main window owns the object.
-    SolutionExport(TForm1& form1, const TForm14& form14);
+    // Makes "Сохранить решение…" (SaveSolutionItem) for the main window
+    // `window`, the object's parent and the parent of its windows; the item
+    // follows the workbench.  It must go before the workbench does.
+    SolutionExport(Workbench& workbench, const TForm14& form14, QWidget& window);
+    ~SolutionExport() override;
 
     // Asks for a file name and writes the document, or says why there is none.
     void saveSolution();
@@ -33,18 +36,21 @@ private:
     // The solution of the polynomial on the screen, with the value at the
     // point typed in the value window and the estimate shown, if any.
     solution::SolutionInput input() const;
+    // Offered while the polynomial of the current data is on the screen.
+    void workbenchChanged(bool resultsChanged) override;
 
-    TForm1& m_form1;
+    Workbench& m_workbench;
     const TForm14& m_form14;
+    QWidget& m_window;
     QFileDialog* m_dialog = nullptr;  // made on first use
 };
 
 // The polynomial on the screen in a syntax, to the clipboard, or a message
-// why there is none.
-void copyPolynomial(TForm1& form1, solution::PolynomialSyntax syntax);
+// over `window` why there is none.
+void copyPolynomial(const Workbench& workbench, QWidget& window, solution::PolynomialSyntax syntax);
 
 // Adds "Копировать многочлен как" (LaTeX, Python, ASCII) to the memo's
 // context menu; offered while the polynomial is on the screen.
-void addPolynomialCopyMenu(TForm1& form1, QMenu& menu);
+void addPolynomialCopyMenu(const Workbench& workbench, QWidget& window, QMenu& menu);
 
 }  // namespace tabulon::shell

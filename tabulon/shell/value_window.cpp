@@ -3,6 +3,7 @@
 #include "look.h"
 
 #include "core/workbench/value_at_point.h"
+#include "core/workbench/workbench.h"
 
 #include <qt/error_guard.h>
 #include <qt/focus_edit.h>
@@ -14,9 +15,9 @@
 
 namespace tabulon::shell {
 
-TForm14::TForm14(const WorkbenchState& state, QWidget* parent)
+TForm14::TForm14(const Workbench& workbench, QWidget* parent)
     : QDialog(parent), Label1(new QLabel(this)), Label2(new QLabel(this)), Edit1(new platform::FocusEdit(this)),
-      Button1(new QPushButton("Вычислить", this)), Label3(new QLabel(this)), m_state(state)
+      Button1(new QPushButton("Вычислить", this)), Label3(new QLabel(this)), m_workbench(workbench)
 {
     setWindowTitle("Вычисление значения ИМ в точке");
     setWindowFlags(windowFlags() | Qt::Tool);
@@ -51,12 +52,12 @@ void TForm14::Edit1Exit()
     if (Edit1->text().isEmpty())
         Label3->clear();
     else
-        setCaption(Label3, valueHeading(m_state.PointCount, Edit1->text().toStdString()));
+        setCaption(Label3, valueHeading(m_workbench.state().PointCount, Edit1->text().toStdString()));
 }
 
 void TForm14::Button1Click()
 {
-    const PointValue value = pointValue(m_state, Edit1->text().toStdString());
+    const PointValue value = pointValue(m_workbench.state(), Edit1->text().toStdString());
     const QString entry = QString::fromStdString(value.entry);
     if (entry != Edit1->text())
         Edit1->setText(entry);

@@ -1,8 +1,6 @@
 // The value of the computed polynomial at a point the user types.
 #pragma once
 
-#include "core/workbench/workbench_state.h"
-
 #include <QDialog>
 
 class QLabel;
@@ -12,12 +10,16 @@ namespace platform {
 class FocusEdit;
 }
 
+namespace tabulon {
+class Workbench;
+}
+
 namespace tabulon::shell {
 
 class TForm14 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm14(const WorkbenchState& state, QWidget* parent = nullptr);
+    explicit TForm14(const Workbench& workbench, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -34,7 +36,7 @@ public:
     void Button1Click();
 
 private:
-    const WorkbenchState& m_state;
+    const Workbench& m_workbench;
 };
 
 }  // namespace tabulon::shell

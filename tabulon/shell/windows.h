@@ -1,6 +1,7 @@
 // All of Tabulon's windows, created in the program's order and connected:
 // the main window first, then the two error windows, the chooser, the
-// value window and the help window.  They live as long as this object.
+// value window, the help window and the solution's export.  They live as
+// long as this object.
 // The plot window is made when it is first asked for: its charts are the
 // largest part of the program's start that a user may never need.
 #pragma once
@@ -10,6 +11,7 @@
 #include "main_window.h"
 #include "message_windows.h"
 #include "plot_window.h"
+#include "solution_export.h"
 #include "value_window.h"
 
 #include <memory>
@@ -31,6 +33,9 @@ public:
     TForm11 Form11;
 
 private:
+    // "Сохранить решение…" and its dialog; a child of Form1 that goes
+    // before Form1's workbench does.
+    std::unique_ptr<SolutionExport> m_solution;
     std::unique_ptr<PlotWindow> m_plot;
 };
 

@@ -13,7 +13,7 @@ void buildLagrange(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome&
 {
     const int n = state.PointCount;
     state.DiffTableClicks[0] = 0;
-    outcome.label6 = messages::kShow;
+    outcome.diffToggleFirstLine = messages::kShow;
 
     readFormInput(state, nodes, state.LagrangeX, state.LagrangeY);
     const DoubleArray& x = state.LagrangeX;

@@ -115,8 +115,8 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     const bool nonUniform = isNonUniform(abscissaTexts);
     state.NonUniformGrid = nonUniform;
     // Compute has reset the toggle's click count, so the table reads as hidden.
-    outcome.label6 = messages::kShow;
-    outcome.label5 = diffToggleCaption(messages::kShow, nonUniform);
+    outcome.diffToggleFirstLine = messages::kShow;
+    outcome.diffToggleCaption = diffToggleCaption(messages::kShow, nonUniform);
     if (nonUniform)
         outcome.estimate = ComputeOutcome::Estimate::Hidden;
 

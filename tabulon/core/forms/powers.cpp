@@ -227,7 +227,7 @@ void buildPowers(WorkbenchState& state, const TextGrid& nodes, ComputeOutcome& o
 {
     const int n = state.PointCount;
     state.DiffTableClicks[0] = 0;
-    outcome.label6 = messages::kShow;
+    outcome.diffToggleFirstLine = messages::kShow;
 
     DoubleArray x{};
     DoubleArray y{};

@@ -18,7 +18,7 @@ struct WorkbenchGrids {
     TextGrid& extended;     // extended table of finite differences
 };
 
-// What a Compute did that the window has to show.  Fields left at their
+// What a Compute did that the screen has to show.  Fields left at their
 // defaults mean "not touched".
 struct ComputeOutcome {
     enum class Stop {
@@ -32,23 +32,23 @@ struct ComputeOutcome {
     std::string message;
     int domainNode = -1;
 
-    bool polynomialShown = false;         // Label2 and Memo1 made visible
-    std::vector<std::string> memoLines;   // the memo's lines when polynomialShown
-    std::optional<std::string> heading;   // new caption of Label2
-    std::optional<std::string> label6;    // difference-table toggle, first caption line
-    std::optional<std::string> label5;    // the toggle's three-line caption ("\r" between lines)
-    bool diffToggleShown = false;         // Button4, Label5, Label6 made visible
+    bool polynomialShown = false;        // the polynomial and its heading made visible
+    std::vector<std::string> memoLines;  // the polynomial's lines when polynomialShown
+    std::optional<std::string> heading;  // the polynomial's new heading
+    std::optional<std::string> diffToggleFirstLine;  // the difference table's toggle: its first caption line
+    std::optional<std::string> diffToggleCaption;    // and its three-line caption ("\r" between lines)
+    bool diffToggleShown = false;        // the toggle (its button and caption) made visible
 
     enum class Estimate { Unchanged, Hidden, Offered };
-    Estimate estimate = Estimate::Unchanged;  // Hidden: all estimate controls and StringGrid2;
-                                              // Offered: Button6, Label10, Label9 shown
-    bool extendedTableBuilt = false;          // StringGrid2 holds a new extended table
+    Estimate estimate = Estimate::Unchanged;  // Hidden: every control of the error estimate and the
+                                              // extended table; Offered: its heading and button shown
+    bool extendedTableBuilt = false;          // the extended table holds a new table
 };
 
-// Runs the state part of Compute (the window enables its two menu items,
-// empties the memo and resets Label8 around it): counts the run, checks
-// the node table, reads the abscissas, checks and computes the test
-// function's values, and builds the selected form.  A count outside 2..50
+// Runs the state part of Compute (the workbench enables its two menu items,
+// empties the memo and resets the estimate's value around it): counts the
+// run, checks the node table, reads the abscissas, checks and computes the
+// test function's values, and builds the selected form.  A count outside 2..50
 // is refused first (CountWindow) and changes nothing.  Never throws: a
 // conversion error stops the command as a Message.
 ComputeOutcome computeCommand(WorkbenchState& state, WorkbenchGrids& grids);

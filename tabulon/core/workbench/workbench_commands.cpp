@@ -114,6 +114,11 @@ void clearNodeTable(WorkbenchState& state, TextGrid& nodes)
     std::fill_n(state.LagrangeY.begin(), stored, 0.0);
 }
 
+int confirmedPointCount(const WorkbenchState& state)
+{
+    return state.PointCount >= kMinPoints && state.PointCount <= kMaxPoints ? state.PointCount : 0;
+}
+
 bool shownAfter(int clicks) { return clicks % 2 != 0; }
 
 bool clickToggle(int& clicks)

@@ -75,6 +75,9 @@ void selectForm(WorkbenchState& state, SelectedForm form);
 // values zeroed, no polynomial shown.
 void clearNodeTable(WorkbenchState& state, TextGrid& nodes);
 
+// The count of the node table when one is confirmed (2..50), else 0.
+int confirmedPointCount(const WorkbenchState& state);
+
 // Show/hide toggles of the result tables: a table is shown after an odd
 // number of clicks.
 bool shownAfter(int clicks);

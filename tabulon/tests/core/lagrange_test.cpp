@@ -57,7 +57,7 @@ TEST(Lagrange, KeepsNodesAndWeightsForTheValueWindow)
     run.state.DiffTableClicks = {3, 1};
     run.lagrange({"1", "2", "3"}, {"1", "4", "9"});
     EXPECT_EQ(run.state.DiffTableClicks[0], 0);
-    EXPECT_EQ(run.outcome.label6, "Показать");
+    EXPECT_EQ(run.outcome.diffToggleFirstLine, "Показать");
     EXPECT_EQ((std::vector<double>(run.state.LagrangeX.begin(), run.state.LagrangeX.begin() + 3)),
               (std::vector<double>{1, 2, 3}));
     EXPECT_EQ((std::vector<double>(run.state.CoefNum.begin(), run.state.CoefNum.begin() + 3)),

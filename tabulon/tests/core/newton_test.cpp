@@ -169,13 +169,13 @@ TEST(NewtonForm, UniformGridAfterANonUniformOneUsesFractionsAgain)
     run.table({"0", "1", "3"}, {"1", "2", "5"});
     run.run();
     ASSERT_TRUE(run.state.NonUniformGrid);
-    EXPECT_EQ(run.outcome.label5, "Показать\rтаблицу разделённых\rразностей");
+    EXPECT_EQ(run.outcome.diffToggleCaption, "Показать\rтаблицу разделённых\rразностей");
     run.table({"0", "1", "2"}, {"0", "0", "1"});
     run.run();
     EXPECT_FALSE(run.state.NonUniformGrid);
     EXPECT_EQ(run.memoText(), "0+(1/2)x(x-1)");
-    EXPECT_EQ(run.outcome.label6, "Показать");
-    EXPECT_EQ(run.outcome.label5, "Показать\rтаблицу конечных\rразностей");
+    EXPECT_EQ(run.outcome.diffToggleFirstLine, "Показать");
+    EXPECT_EQ(run.outcome.diffToggleCaption, "Показать\rтаблицу конечных\rразностей");
 }
 
 TEST(NewtonForm, AbscissasEqualAsDoublesStopBeforeAnythingIsSorted)
@@ -187,7 +187,7 @@ TEST(NewtonForm, AbscissasEqualAsDoublesStopBeforeAnythingIsSorted)
     EXPECT_EQ(run.outcome.message, "Введите различные значения аргументов.");
     EXPECT_FALSE(run.outcome.polynomialShown);
     EXPECT_TRUE(run.outcome.memoLines.empty());
-    EXPECT_FALSE(run.outcome.label5.has_value());
+    EXPECT_FALSE(run.outcome.diffToggleCaption.has_value());
     EXPECT_EQ(run.outcome.estimate, ComputeOutcome::Estimate::Unchanged);
     // Node table untouched; the loaded rows stay unsorted; only headings written.
     EXPECT_EQ(run.nodes.cell(1, 0), "2");

@@ -90,7 +90,7 @@ TEST_F(Workbench, StartingAnEditHidesTheResults)
     EXPECT_FALSE(f.Label5->isVisible());
     EXPECT_FALSE(f.N3->isEnabled());
     EXPECT_TRUE(f.N8->isEnabled());
-    EXPECT_EQ(f.state.ComputeCount, 0);
+    EXPECT_EQ(state().ComputeCount, 0);
 }
 
 // ---- checks ----
@@ -104,7 +104,7 @@ TEST_F(Workbench, ComputeWithAnEmptyTableStillEnablesTheMenus)
     EXPECT_EQ(watcher.titles(), QStringList{"Tabulon"});
     EXPECT_TRUE(f.N3->isEnabled());
     EXPECT_TRUE(f.N8->isEnabled());
-    EXPECT_EQ(f.state.ComputeCount, 1);
+    EXPECT_EQ(state().ComputeCount, 1);
     EXPECT_TRUE(memo().isEmpty());
 }
 
@@ -143,20 +143,19 @@ TEST_F(Workbench, AbscissaThatIsNoNumberEndsComputeWithItsConversionError)
 
 class DomainWindow : public Workbench {
 protected:
-    // Test function 1 on 0, 1, 2 after a Newton Compute on 2, 3, 4 left the
-    // difference table's toggle and the polynomial on the screen.
+    // Test function 1 on 0, 1, 2 with the difference table's toggle and the
+    // polynomial on the screen: a Newton Compute writes the sorted
+    // abscissas back with 15 digits, so 1,000000000000001 comes back as 1.
     void SetUp() override
     {
         Workbench::SetUp();
         functionTask(1, 3);
         click(f.RadioButton3);
-        typeRow(0, {"2", "3", "4"});
+        typeRow(0, {"0", "1,000000000000001", "2"});
         compute();
         ASSERT_TRUE(f.Button4->isVisible());
-        typeRow(0, {"0", "1", "2"});
-        // The typing hid the results; show them as a fresh Compute would.
-        f.Button4->show();
-        f.Label5->show();
+        ASSERT_TRUE(f.Label5->isVisible());
+        ASSERT_EQ(cell(2, 0), "1");
     }
 };
 
@@ -172,7 +171,7 @@ TEST_F(DomainWindow, OkEmptiesTheNodeAndHidesTheDifferenceTable)
     EXPECT_EQ(cell(3, 0), "2");
     EXPECT_FALSE(f.Button4->isVisible());
     EXPECT_FALSE(f.Label5->isVisible());
-    EXPECT_EQ(f.state.NodeX[2], 2);  // the abscissas were read
+    EXPECT_EQ(state().NodeX[2], 2);  // the abscissas were read
 }
 
 TEST_F(DomainWindow, CloseBoxEmptiesTheNodeOnly)
@@ -224,15 +223,15 @@ TEST_F(Workbench, RefusedCountIsRefusedAgainByCompute)
         ModalWatcher watcher({ModalAnswer::CloseBox});
         confirmCount("70");
     }
-    ASSERT_EQ(f.state.PointCount, 70);
+    ASSERT_EQ(state().PointCount, 70);
     ASSERT_TRUE(f.Button3->isVisible());  // still on the screen from the earlier table
     {
         ModalWatcher watcher({ModalAnswer::CloseBox});
         compute();
         EXPECT_EQ(watcher.texts(), QStringList{"Введите положительное число,\nне превышающее 50"});
     }
-    EXPECT_EQ(f.state.PointCount, 70);
-    EXPECT_EQ(f.state.ComputeCount, 0);
+    EXPECT_EQ(state().PointCount, 70);
+    EXPECT_EQ(state().ComputeCount, 0);
     EXPECT_FALSE(f.N3->isEnabled());
     EXPECT_FALSE(f.N8->isEnabled());
     EXPECT_EQ(cell(1, 0), "1");
@@ -240,7 +239,7 @@ TEST_F(Workbench, RefusedCountIsRefusedAgainByCompute)
     // Its OK asks for the count again.
     ModalWatcher watcher({ModalAnswer::Ok});
     compute();
-    EXPECT_EQ(f.state.PointCount, 0);
+    EXPECT_EQ(state().PointCount, 0);
     EXPECT_TRUE(f.Panel1->isVisible());
     EXPECT_FALSE(f.Panel2->isVisible());
     EXPECT_FALSE(f.N3->isEnabled());

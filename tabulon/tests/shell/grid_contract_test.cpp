@@ -1,10 +1,11 @@
-// The contract of a TextGrid, run against every grid the core writes: the
-// command line's MemoryGrid and the window's grids behind GridText.  The
-// window and the command line agree only while their grids grow and shrink
-// alike, so the same cases run against each, including a window grid resized
-// through QTableWidget's own (non-virtual) setColumnCount/setRowCount, which
-// bypass StringGrid's functions of the same purpose.
-#include "grid_text.h"
+// The contract of a TextGrid, run against the core's MemoryGrid and against
+// that grid as a window shows it: the window and the command line agree
+// only while a window grid shows every cell the core's grid holds, also
+// after the grid has shrunk and grown.  The shown variants read the cells
+// back from the window's grid, one of them after the window grid was also
+// resized through QTableWidget's own (non-virtual) setColumnCount and
+// setRowCount, which bypass StringGrid's functions of the same purpose.
+#include "shown_grid.h"
 
 #include "core/nodes/text_grid.h"
 
@@ -22,34 +23,54 @@ struct MemoryGridMaker {
     static std::unique_ptr<TextGrid> make(int cols, int rows) { return std::make_unique<MemoryGrid>(cols, rows); }
 };
 
-// The window's grid, sized by the workbench's own calls.
-class WindowGrid : public TextGrid {
+// A MemoryGrid shown in a window grid after every change, read from the window.
+class ShownGrid : public TextGrid {
 public:
-    WindowGrid(int cols, int rows)
+    ShownGrid(int cols, int rows) : m_model(cols, rows) { show(); }
+    std::string cell(int col, int row) const override { return m_grid.cell(col, row).toStdString(); }
+    void setCell(int col, int row, const std::string& text) override
     {
-        m_grid.setColCount(cols);
-        m_grid.setRowCount(rows);
+        m_model.setCell(col, row, text);
+        show();
     }
-    std::string cell(int col, int row) const override { return m_text.cell(col, row); }
-    void setCell(int col, int row, const std::string& text) override { m_text.setCell(col, row, text); }
-    int colCount() const override { return m_text.colCount(); }
-    void setColCount(int count) override { m_text.setColCount(count); }
-    int rowCount() const override { return m_text.rowCount(); }
-    void setRowCount(int count) override { m_text.setRowCount(count); }
-    int defaultColWidth() const override { return m_text.defaultColWidth(); }
-    void setDefaultColWidth(int pixels) override { m_text.setDefaultColWidth(pixels); }
+    int colCount() const override { return m_grid.colCount(); }
+    void setColCount(int count) override
+    {
+        m_model.setColCount(count);
+        show();
+    }
+    int rowCount() const override { return m_grid.rowCount(); }
+    void setRowCount(int count) override
+    {
+        m_model.setRowCount(count);
+        show();
+    }
+    int defaultColWidth() const override { return m_grid.defaultColWidth(); }
+    void setDefaultColWidth(int pixels) override
+    {
+        m_model.setDefaultColWidth(pixels);
+        show();
+    }
 
 protected:
+    virtual void show() { shell::showGrid(&m_grid, m_model); }
+
+    MemoryGrid m_model;
     platform::StringGrid m_grid;
-    shell::GridText m_text{&m_grid};
 };
 
-// The same grid resized through the base class.
-class BaseResizedWindowGrid : public WindowGrid {
+// The same, the window grid first resized through the base class.
+class BaseResizedShownGrid : public ShownGrid {
 public:
-    using WindowGrid::WindowGrid;
-    void setColCount(int count) override { static_cast<QTableWidget&>(m_grid).setColumnCount(count); }
-    void setRowCount(int count) override { static_cast<QTableWidget&>(m_grid).setRowCount(count); }
+    using ShownGrid::ShownGrid;
+
+protected:
+    void show() override
+    {
+        static_cast<QTableWidget&>(m_grid).setColumnCount(m_model.colCount());
+        static_cast<QTableWidget&>(m_grid).setRowCount(m_model.rowCount());
+        ShownGrid::show();
+    }
 };
 
 template <typename Grid>
@@ -63,7 +84,7 @@ protected:
     std::unique_ptr<TextGrid> grid = Maker::make(4, 2);
 };
 
-using Grids = ::testing::Types<MemoryGridMaker, GridMaker<WindowGrid>, GridMaker<BaseResizedWindowGrid>>;
+using Grids = ::testing::Types<MemoryGridMaker, GridMaker<ShownGrid>, GridMaker<BaseResizedShownGrid>>;
 TYPED_TEST_SUITE(GridContract, Grids);
 
 TYPED_TEST(GridContract, CellsInsideTheSizeReadBack)

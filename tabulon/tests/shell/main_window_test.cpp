@@ -19,9 +19,9 @@ namespace {
 
 TEST_F(Workbench, StartsWithOnlyTheMenu)
 {
-    EXPECT_EQ(f.windowTitle(), "Tabulon");
-    EXPECT_EQ(f.centralWidget()->size(), QSize(719, 479));
-    for (QWidget* control : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_EQ(form.windowTitle(), "Tabulon");
+    EXPECT_EQ(form.centralWidget()->size(), QSize(719, 479));
+    for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
     EXPECT_FALSE(f.N2->isEnabled());
     EXPECT_FALSE(f.N3->isEnabled());
@@ -29,7 +29,7 @@ TEST_F(Workbench, StartsWithOnlyTheMenu)
     for (QAction* item : {f.N5, f.N7, f.N9, f.N10})
         EXPECT_TRUE(item->isEnabled());
     EXPECT_TRUE(f.RadioButton1->isChecked());
-    EXPECT_TRUE(f.state.LagrangeMode);
+    EXPECT_TRUE(state().LagrangeMode);
     EXPECT_EQ(f.Label5->text(), "Показать\nтаблицу конечных\nразностей");
     EXPECT_EQ(f.Label10->text(), "Приближенная оценка\nглобальной погрешности\nинтерполирования:");
     EXPECT_EQ(f.Label3->text(), "Интерполируемая\nфункция:");
@@ -104,8 +104,8 @@ TEST_F(Workbench, TableTaskShowsTheCountPanelAndAWideTable)
     EXPECT_FALSE(f.Panel2->isVisible());
     EXPECT_TRUE(f.N2->isEnabled());
     EXPECT_FALSE(f.N3->isEnabled());
-    EXPECT_TRUE(f.state.TableTask);
-    EXPECT_EQ(f.state.FormulaIndex, 0);
+    EXPECT_TRUE(state().TableTask);
+    EXPECT_EQ(state().FormulaIndex, 0);
     EXPECT_EQ(f.Panel2->geometry(), QRect(8, 24, 706, 73));
     EXPECT_EQ(f.StringGrid1->width(), 706);
     EXPECT_EQ(f.Label4->x(), 8);
@@ -125,7 +125,7 @@ TEST_F(Workbench, NinePointsHideThePowersForm)
 {
     tableTask(3);
     click(f.RadioButton2);
-    EXPECT_TRUE(f.state.PowersMode);
+    EXPECT_TRUE(state().PowersMode);
     EXPECT_EQ(f.Label2->text(), "Интерполяционный многочлен по степеням х:");
     menu(f.N2);
     confirmCount("9");
@@ -134,23 +134,23 @@ TEST_F(Workbench, NinePointsHideThePowersForm)
     EXPECT_EQ(f.RadioButton3->x(), 191);
     EXPECT_FALSE(f.RadioButton1->isChecked());
     EXPECT_FALSE(f.RadioButton3->isChecked());
-    EXPECT_FALSE(f.state.PowersMode || f.state.LagrangeMode || f.state.NewtonMode);
+    EXPECT_FALSE(state().PowersMode || state().LagrangeMode || state().NewtonMode);
 
     click(f.RadioButton3);
-    EXPECT_TRUE(f.state.NewtonMode);
+    EXPECT_TRUE(state().NewtonMode);
     EXPECT_EQ(f.Label2->text(), "Интерполяционный многочлен Ньютона:");
 }
 
 TEST_F(Workbench, FunctionTaskFromTheStartShowsTheFormulaAndTheCountPanel)
 {
     chooseFunction("3");
-    EXPECT_TRUE(f.state.FunctionTask);
-    EXPECT_FALSE(f.state.TableTask);
-    EXPECT_EQ(f.state.FormulaIndex, 3);
+    EXPECT_TRUE(state().FunctionTask);
+    EXPECT_FALSE(state().TableTask);
+    EXPECT_EQ(state().FormulaIndex, 3);
     EXPECT_TRUE(f.Panel1->isVisible());
     EXPECT_TRUE(f.Image1->isVisible());
     EXPECT_TRUE(f.Label3->isVisible());
-    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(f.AppDir + "Формула3.bmp").size());
+    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(form.AppDir + "Формула3.bmp").size());
     EXPECT_FALSE(f.Image1->pixmap().isNull());
     EXPECT_TRUE(f.N2->isEnabled());
     EXPECT_EQ(f.Panel2->geometry(), QRect(176, 24, 538, 73));
@@ -165,11 +165,11 @@ TEST_F(Workbench, AnotherFunctionKeepsTheCountAndEmptiesTheNodes)
     functionTask(1, 3);
     typeRow(0, {"2", "3", "4"});
     chooseFunction("5");
-    EXPECT_EQ(f.state.FormulaIndex, 5);
-    EXPECT_EQ(f.state.PointCount, 3);
+    EXPECT_EQ(state().FormulaIndex, 5);
+    EXPECT_EQ(state().PointCount, 3);
     EXPECT_FALSE(f.Panel1->isVisible());
     EXPECT_TRUE(f.Panel2->isVisible());
-    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(f.AppDir + "Формула5.bmp").size());
+    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(form.AppDir + "Формула5.bmp").size());
     for (int col = 1; col <= 3; ++col)
         EXPECT_EQ(cell(col, 0), "");
 }
@@ -178,9 +178,9 @@ TEST_F(Workbench, ChooserCancelledFromTheTableTaskResetsTheWindow)
 {
     typedTable({"1", "2"}, {"3", "4"});
     clickInModal(w->Form13.Button2, [&] { menu(f.N7); });
-    EXPECT_TRUE(f.state.TableTask);
-    EXPECT_FALSE(f.state.FunctionTask);
-    for (QWidget* control : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    EXPECT_TRUE(state().TableTask);
+    EXPECT_FALSE(state().FunctionTask);
+    for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
     EXPECT_TRUE(f.N2->isEnabled());
     EXPECT_FALSE(f.N3->isEnabled());
@@ -192,10 +192,10 @@ TEST_F(Workbench, ChooserOkWithoutAFunctionLeavesOnlyTheMenu)
 {
     typedTable({"1", "2"}, {"3", "4"});
     chooseFunction("7");
-    for (QWidget* control : f.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* control : form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_FALSE(control->isVisible()) << control->metaObject()->className();
     EXPECT_TRUE(f.N2->isEnabled());
-    EXPECT_TRUE(f.state.TableTask);  // the task flags stay
+    EXPECT_TRUE(state().TableTask);  // the task flags stay
     EXPECT_EQ(cell(1, 0), "");
 }
 
@@ -219,13 +219,13 @@ TEST_F(Workbench, ChooserArrowsWrapAndLoadThePictures)
         shown[2] = chooser.Image1->pixmap().size();
     });
     menu(f.N7);
-    EXPECT_EQ(shown[0], QPixmap(f.AppDir + "Формула5.bmp").size());
-    EXPECT_EQ(shown[1], QPixmap(f.AppDir + "Формула1.bmp").size());
+    EXPECT_EQ(shown[0], QPixmap(form.AppDir + "Формула5.bmp").size());
+    EXPECT_EQ(shown[1], QPixmap(form.AppDir + "Формула1.bmp").size());
     EXPECT_FALSE(visibleForSeven);
     EXPECT_TRUE(visibleForTwo);
     EXPECT_EQ(shown[2], shown[1]);
-    EXPECT_EQ(f.state.FormulaIndex, 2);
-    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(f.AppDir + "Формула2.bmp").size());
+    EXPECT_EQ(state().FormulaIndex, 2);
+    EXPECT_EQ(f.Image1->pixmap().size(), QPixmap(form.AppDir + "Формула2.bmp").size());
     EXPECT_EQ(watcher.titles(), QStringList{"Выбор функции"});
 }
 
@@ -233,7 +233,7 @@ TEST_F(Workbench, MissingFormulaPictureLeavesTheTaskAsItWas)
 {
     typedTable({"1", "2"}, {"3", "4"});
     QTemporaryDir empty;
-    f.AppDir = empty.path() + "/";
+    form.AppDir = empty.path() + "/";
     // The chooser on its own, so that the error shows outside its modal loop.
     activate(&w->Form13);
     replaceText(w->Form13.Edit1, "2");
@@ -241,8 +241,8 @@ TEST_F(Workbench, MissingFormulaPictureLeavesTheTaskAsItWas)
     click(w->Form13.Button1);
     ASSERT_EQ(watcher.count(), 1);
     EXPECT_TRUE(watcher.texts().front().contains(empty.path() + "/Формула2.bmp"));
-    EXPECT_TRUE(f.state.TableTask);
-    EXPECT_EQ(f.state.FormulaIndex, 0);
+    EXPECT_TRUE(state().TableTask);
+    EXPECT_EQ(state().FormulaIndex, 0);
     EXPECT_EQ(cell(1, 0), "");  // emptied before the picture was looked for
 }
 
@@ -255,7 +255,7 @@ TEST_F(Workbench, RefusedCountAcknowledgedShowsThePanelAgain)
     confirmCount("51");
     EXPECT_EQ(watcher.texts(), QStringList{"Введите положительное число,\nне превышающее 50"});
     EXPECT_EQ(watcher.titles(), QStringList{"Ошибка"});
-    EXPECT_EQ(f.state.PointCount, 0);
+    EXPECT_EQ(state().PointCount, 0);
     EXPECT_TRUE(f.Panel1->isVisible());
     EXPECT_FALSE(f.Panel2->isVisible());
     EXPECT_EQ(f.Edit1->text(), "51");
@@ -268,7 +268,7 @@ TEST_F(Workbench, RefusedCountClosedWithTheCloseBoxStays)
     ModalWatcher watcher({ModalAnswer::CloseBox});
     confirmCount("1");
     EXPECT_EQ(watcher.count(), 1);
-    EXPECT_EQ(f.state.PointCount, 1);
+    EXPECT_EQ(state().PointCount, 1);
     EXPECT_FALSE(f.Panel1->isVisible());
     EXPECT_FALSE(f.Panel2->isVisible());
     EXPECT_FALSE(f.Label4->isVisible());
@@ -282,8 +282,8 @@ TEST_F(Workbench, CountThatIsNoIntegerShowsTheConversionError)
     confirmCount("3,5");
     EXPECT_EQ(watcher.texts(), QStringList{"'3,5' is not a valid integer value"});
     EXPECT_EQ(watcher.titles(), QStringList{"Tabulon"});
-    EXPECT_EQ(f.state.PointCount, 3);
-    EXPECT_EQ(f.state.PointCountConfirmations, 2);
+    EXPECT_EQ(state().PointCount, 3);
+    EXPECT_EQ(state().PointCountConfirmations, 2);
     EXPECT_FALSE(f.Panel1->isVisible());
 }
 
@@ -308,7 +308,7 @@ TEST_F(Workbench, CancelAfterACountLooksOnlyAtTheUpperBound)
     replaceText(f.Edit1, "0");
     click(f.Button2);
     EXPECT_TRUE(f.Panel2->isVisible());
-    EXPECT_EQ(f.state.PointCount, 3);
+    EXPECT_EQ(state().PointCount, 3);
     EXPECT_EQ(f.StringGrid1->columnCount(), 4);
 }
 
@@ -329,7 +329,7 @@ TEST_F(Workbench, CountPanelHidesWhatLiesBeneathIt)
     const auto panelPicture = [&] {
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
-        return f.centralWidget()->grab(f.Panel1->geometry()).toImage();
+        return form.centralWidget()->grab(f.Panel1->geometry()).toImage();
     };
     menu(f.N9);
     const QImage overEmptyWindow = panelPicture();
@@ -364,13 +364,13 @@ TEST_F(Workbench, ShrinkingTheCountEmptiesTheDroppedColumns)
 TEST_F(Workbench, ClearTableEmptiesTheCellsAndKeepsTheMenus)
 {
     typedTable({"1", "2"}, {"3", "4"});
-    f.N8->setEnabled(true);  // as after a Compute
-    f.N3->setEnabled(true);
-    f.state.LagrangeX[0] = 5;
+    compute();
+    ASSERT_TRUE(f.N3->isEnabled() && f.N8->isEnabled());
+    ASSERT_NE(state().LagrangeX[0], 0);
     click(f.Button5);
     EXPECT_EQ(cell(1, 0), "");
     EXPECT_EQ(cell(2, 1), "");
-    EXPECT_EQ(f.state.LagrangeX[0], 0);
+    EXPECT_EQ(state().LagrangeX[0], 0);
     EXPECT_TRUE(f.N3->isEnabled());
     EXPECT_TRUE(f.N8->isEnabled());
 }
@@ -380,13 +380,13 @@ TEST_F(Workbench, HelpOpensTheManualBesideTheProgram)
     ModalWatcher watcher({ModalAnswer::CloseBox});
     menu(f.N5);
     EXPECT_EQ(watcher.titles(), QStringList{"Описание работы с программой"});
-    EXPECT_EQ(w->Form11.shownFile(), f.AppDir + "HTML/Программа.html");
+    EXPECT_EQ(w->Form11.shownFile(), form.AppDir + "HTML/Программа.html");
 }
 
 TEST_F(Workbench, ExitClosesTheProgram)
 {
     menu(f.N10);
-    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(form.isVisible());
 }
 
 }  // namespace

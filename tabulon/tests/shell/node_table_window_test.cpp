@@ -27,7 +27,7 @@ protected:
     QString gridWindow(const QString& a, const QString& b, const QString& n, bool chebyshev,
                        const std::function<void(NodeGridWindow&)>& answer = {})
     {
-        NodeGridWindow& window = f.nodeGridWindow();
+        NodeGridWindow& window = form.nodeGridWindow();
         QString message;
         ModalWatcher watcher({ModalAnswer::CloseBox});
         watcher.setInspector([&](QWidget* modal) {
@@ -96,9 +96,9 @@ TEST_F(NodeTables, ChebyshevNodesComputeAsTypingThemDoes)
     chooseFunction("5");
     ASSERT_TRUE(f.Panel1->isVisible());
     EXPECT_EQ(gridWindow("-1", "1", "11", true), "");
-    EXPECT_FALSE(f.nodeGridWindow().isVisible());
+    EXPECT_FALSE(form.nodeGridWindow().isVisible());
 
-    EXPECT_EQ(f.state.PointCount, 11);
+    EXPECT_EQ(state().PointCount, 11);
     EXPECT_EQ(f.Edit1->text(), "11");
     EXPECT_FALSE(f.Panel1->isVisible());
     EXPECT_TRUE(f.Panel2->isVisible());
@@ -129,7 +129,7 @@ TEST_F(NodeTables, GridWindowRefusesBadInputAndChangesNothing)
     EXPECT_EQ(gridWindow("1", "0", "3", false, cancel), "Начало отрезка a должно быть меньше его конца b.");
     EXPECT_EQ(gridWindow("0", "1", "51", true, cancel), "Количество узлов N должно быть от 2 до 50.");
     EXPECT_EQ(row(0), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(f.state.PointCount, 3);
+    EXPECT_EQ(state().PointCount, 3);
     EXPECT_FALSE(memo().isEmpty());
 
     // Table task: the value row keeps what it holds; a smaller count drops
@@ -139,7 +139,7 @@ TEST_F(NodeTables, GridWindowRefusesBadInputAndChangesNothing)
     EXPECT_EQ(row(1), (QStringList{"1", "4"}));
     EXPECT_TRUE(memo().isEmpty());
     EXPECT_FALSE(f.N3->isEnabled());
-    EXPECT_EQ(f.state.ComputeCount, 0);
+    EXPECT_EQ(state().ComputeCount, 0);
     f.Edit1->setText("3");
     click(f.Button1);
     EXPECT_EQ(row(1), (QStringList{"1", "4", ""}));
@@ -150,7 +150,7 @@ TEST_F(NodeTables, PasteAndCopyWithKeys)
     tableTask(3);
     QGuiApplication::clipboard()->setText("x;y\r\n0;1\r\n0.5;2\r\n1;4\r\n1,5;8\r\n");
     keyOnTable(Qt::Key_V);
-    EXPECT_EQ(f.state.PointCount, 4);
+    EXPECT_EQ(state().PointCount, 4);
     EXPECT_EQ(row(0), (QStringList{"0", "0.5", "1", "1,5"}));
     EXPECT_EQ(row(1), (QStringList{"1", "2", "4", "8"}));
 
@@ -169,7 +169,7 @@ TEST_F(NodeTables, PasteAndCopyWithKeys)
         keyOnTable(Qt::Key_V);
         EXPECT_EQ(watcher.texts(), QStringList{"Строка 2: «abc» — не число."});
     }
-    EXPECT_EQ(f.state.PointCount, 4);
+    EXPECT_EQ(state().PointCount, 4);
     EXPECT_EQ(row(0), (QStringList{"0", "0.5", "1", "1,5"}));
 
     // Inside an open cell editor Ctrl+V pastes text into the cell.
@@ -182,7 +182,7 @@ TEST_F(NodeTables, PasteAndCopyWithKeys)
     QTest::keyClick(f.StringGrid1->openEditor(), Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(cell(1, 0), "-25");
-    EXPECT_EQ(f.state.PointCount, 4);
+    EXPECT_EQ(state().PointCount, 4);
 
     // The context menu's "Вставить" does what Ctrl+V does.
     QGuiApplication::clipboard()->setText("1\t2\t3");
@@ -197,10 +197,10 @@ TEST_F(NodeTables, PolynomialAsOneLine)
     // x³ − 2x on the nodes 1..8: four lines in the memo.
     typedTable({"1", "2", "3", "4", "5", "6", "7", "8"}, {"-1", "4", "21", "56", "115", "204", "329", "496"});
     compute();
-    const std::vector<std::string> lines = f.memoLines();
+    const std::vector<std::string> lines = memoLines();
     ASSERT_EQ(lines.size(), 4u);
 
-    std::unique_ptr<QMenu> memoMenu(f.createMemoMenu());
+    std::unique_ptr<QMenu> memoMenu(form.createMemoMenu());
     QAction* oneLine = nullptr;
     for (QAction* item : memoMenu->actions())
         if (item->text() == "Копировать многочлен одной строкой")
@@ -226,16 +226,16 @@ TEST_F(NodeTables, OpeningATableSwitchesToTheTableTask)
     functionTask(4, 5);
     {
         ModalWatcher watcher;
-        f.openNodeTableFile(dir.filePath("нет.csv"));
+        form.openNodeTableFile(dir.filePath("нет.csv"));
         EXPECT_EQ(watcher.texts(), QStringList{"Не удалось прочитать файл «нет.csv»: такого файла нет."});
     }
-    EXPECT_TRUE(f.state.FunctionTask);
-    EXPECT_EQ(f.state.PointCount, 5);
+    EXPECT_TRUE(state().FunctionTask);
+    EXPECT_EQ(state().PointCount, 5);
 
-    f.openNodeTableFile(csv);
-    EXPECT_TRUE(f.state.TableTask);
-    EXPECT_FALSE(f.state.FunctionTask);
-    EXPECT_EQ(f.state.PointCount, 3);
+    form.openNodeTableFile(csv);
+    EXPECT_TRUE(state().TableTask);
+    EXPECT_FALSE(state().FunctionTask);
+    EXPECT_EQ(state().PointCount, 3);
     EXPECT_EQ(cell(0, 1), "   Y");
     EXPECT_EQ(f.Panel2->width(), 706);
     EXPECT_EQ(row(0), (QStringList{"1", "2", "3"}));
@@ -249,10 +249,9 @@ TEST_F(NodeTables, OpeningATableSwitchesToTheTableTask)
     compute();
     const QStringList xs = row(0);
     const QStringList ys = row(1);
-    f.Label14->setText(dir.filePath("res"));
-    f.WriteResultFile();
+    saveAs(dir.filePath("res"));
     tableTask(2);
-    f.openNodeTableFile(dir.filePath("res.txt"));
+    form.openNodeTableFile(dir.filePath("res.txt"));
     EXPECT_EQ(row(0), xs);
     EXPECT_EQ(row(1), ys);
 }

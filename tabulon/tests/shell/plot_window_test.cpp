@@ -129,7 +129,7 @@ protected:
 
 TEST_F(PlotWorkbench, MenuItemFollowsTheValueItemRightAfterIt)
 {
-    const QList<QAction*> file = f.menuBar()->actions().front()->menu()->actions();
+    const QList<QAction*> file = form.menuBar()->actions().front()->menu()->actions();
     ASSERT_EQ(file.indexOf(f.PlotMenuItem), file.indexOf(f.N3) + 1);
     EXPECT_EQ(f.PlotMenuItem->text(), QString::fromUtf8(texts::kMenuItem));
 

@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(menu);
         script
             .step("menu title", [=, this] {
-                input.click(f.menuBar(), f.menuBar()->actionGeometry(menu->menuAction()).center());
+                input.click(form.menuBar(), form.menuBar()->actionGeometry(menu->menuAction()).center());
             })
             .step("menu item", [=] { return menu->isVisible(); },
                   [=, this] { input.click(menu, menu->actionGeometry(item).center()); });

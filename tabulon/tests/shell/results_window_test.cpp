@@ -26,7 +26,7 @@ TEST_F(Workbench, ComputeShowsTheHeadingAndThePolynomial)
     EXPECT_TRUE(f.Label2->isVisible());
     EXPECT_TRUE(f.N3->isEnabled());
     EXPECT_TRUE(f.N8->isEnabled());
-    EXPECT_EQ(f.state.ComputeCount, 1);
+    EXPECT_EQ(state().ComputeCount, 1);
     EXPECT_EQ(f.Label8->text(), "e = ");
 }
 
@@ -36,7 +36,7 @@ TEST_F(Workbench, LongPolynomialIsWrappedIntoSeveralMemoLines)
     typeRow(0, {"-1", "-0.7", "-0.4", "-0.1", "0.2", "0.5", "0.8", "1.1"});
     compute();
     EXPECT_GT(f.Memo1->document()->blockCount(), 1);
-    EXPECT_EQ(f.memoLines().size(), static_cast<std::size_t>(f.Memo1->document()->blockCount()));
+    EXPECT_EQ(memoLines().size(), static_cast<std::size_t>(f.Memo1->document()->blockCount()));
 }
 
 TEST_F(Workbench, OtherFormHidesTheResultsAndTheSaveCommand)
@@ -126,7 +126,7 @@ TEST_F(Workbench, ValueWindowGivesNoValueForAPolynomialNotOnTheScreen)
     ASSERT_EQ(v.Label3->text(), "L2(2,5) = 6,25");
 
     // Another form empties the memo; its arrays hold nothing of these data.
-    activate(&f);
+    activate(&form);
     click(f.RadioButton2);
     activate(&v);
     {
@@ -136,7 +136,7 @@ TEST_F(Workbench, ValueWindowGivesNoValueForAPolynomialNotOnTheScreen)
     }
     EXPECT_FALSE(v.Label3->isVisible());
 
-    activate(&f);
+    activate(&form);
     compute();
     activate(&v);
     click(v.Button1);
@@ -144,7 +144,7 @@ TEST_F(Workbench, ValueWindowGivesNoValueForAPolynomialNotOnTheScreen)
     EXPECT_TRUE(v.Label3->isVisible());
 
     // "Очистить таблицу" leaves the menu item, but no polynomial.
-    activate(&f);
+    activate(&form);
     click(f.Button5);
     activate(&v);
     {
@@ -160,30 +160,7 @@ TEST_F(Workbench, ValueWindowGivesNoValueForAPolynomialNotOnTheScreen)
 
 class Saving : public Workbench {
 protected:
-    // "Сохранить результат в файл" choosing `path`, or cancelling when it is
-    // empty; returns the name the dialog offered.  Later windows (an error
-    // message) are answered with OK.
-    QString save(const QString& path)
-    {
-        QString offered;
-        ModalWatcher watcher({ModalAnswer::CloseBox});
-        watcher.setInspector([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog)
-                return;
-            offered = dialog->selectedFiles().value(0);
-            if (path.isEmpty()) {
-                dialog->reject();
-            } else {
-                // typed into its name field, then its Save button
-                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-            }
-        });
-        menu(f.N8);
-        messages = watcher.texts().mid(1);
-        return offered;
-    }
+    QString save(const QString& path) { return saveAs(path, &messages); }
 
     QStringList fileLines(const QString& path) const
     {
@@ -220,7 +197,7 @@ TEST_F(Saving, NewFileThenTheSameResultAgainThenAnotherForm)
     // A second Compute, with the Newton form: heading, polynomial and table.
     click(f.RadioButton3);
     compute();
-    ASSERT_EQ(f.state.ComputeCount, 2);
+    ASSERT_EQ(state().ComputeCount, 2);
     save(chosen);
     const QStringList newton = {"",
                                 "",
@@ -248,7 +225,7 @@ TEST_F(Saving, DialogRemembersTheNameAndCancelWritesNothing)
     const QString chosen = dir.filePath("first");
     save(chosen);
     typeCell(1, 1, "5");  // no Compute since: the dialog offers the last name
-    ASSERT_EQ(f.state.ComputeCount, 0);
+    ASSERT_EQ(state().ComputeCount, 0);
     EXPECT_EQ(save(""), chosen);
     EXPECT_TRUE(f.Label14->text().isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"first.txt"});

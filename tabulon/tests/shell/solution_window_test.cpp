@@ -22,7 +22,7 @@ class Solution : public Workbench {
 protected:
     QAction* saveItem() const
     {
-        auto* exporter = f.findChild<SolutionExport*>();
+        auto* exporter = form.findChild<SolutionExport*>();
         return exporter ? exporter->SaveSolutionItem : nullptr;
     }
 
@@ -126,7 +126,7 @@ TEST_F(Solution, SayWhyNoDocumentIsMadeOrSaved)
 TEST_F(Solution, CopiesThePolynomialInEachSyntax)
 {
     {
-        std::unique_ptr<QMenu> memoMenu(f.createMemoMenu());
+        std::unique_ptr<QMenu> memoMenu(form.createMemoMenu());
         QAction* latex = copyItem(*memoMenu, texts::kCopyLatex);
         ASSERT_TRUE(latex);
         EXPECT_FALSE(qobject_cast<QMenu*>(latex->parent())->isEnabled());
@@ -135,7 +135,7 @@ TEST_F(Solution, CopiesThePolynomialInEachSyntax)
     click(f.RadioButton2);
     compute();
     ASSERT_EQ(memo(), "4,99999999999999x^2+(1/2)x+1");
-    std::unique_ptr<QMenu> memoMenu(f.createMemoMenu());
+    std::unique_ptr<QMenu> memoMenu(form.createMemoMenu());
     for (const auto& [caption, line] : {std::pair{texts::kCopyLatex, "5x^{2}+\\frac{1}{2}x+1"},
                                         std::pair{texts::kCopyPython,
                                                   "from fractions import Fraction; P = lambda x: 5*x**2 + Fraction(1, 2)*x + 1"},

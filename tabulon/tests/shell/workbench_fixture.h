@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,8 @@
 #include <deque>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Readable texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -41,7 +44,7 @@ protected:
     void SetUp() override
     {
         QApplication::setApplicationName("Tabulon");
-        activate(&f);
+        activate(&form);
     }
 
     // A menu command, as chosen from the menu.
@@ -139,11 +142,40 @@ protected:
 
     void compute() { click(f.Button3); }
 
+    // "Сохранить результат в файл" choosing `path`, or cancelling when it is
+    // empty; returns the name the dialog offered.  The texts of later
+    // windows (an error message, answered with OK) go to `messages`.
+    QString saveAs(const QString& path, QStringList* messages = nullptr)
+    {
+        QString offered;
+        ModalWatcher watcher({ModalAnswer::CloseBox});
+        watcher.setInspector([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return;
+            offered = dialog->selectedFiles().value(0);
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                // typed into its name field, then its Save button
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            }
+        });
+        menu(f.N8);
+        if (messages)
+            *messages = watcher.texts().mid(1);
+        return offered;
+    }
+
     QString cell(int col, int row) const { return f.StringGrid1->cell(col, row); }
     QString memo() const { return f.Memo1->toPlainText(); }
+    const WorkbenchState& state() const { return form.workbench().state(); }
+    const std::vector<std::string>& memoLines() const { return form.workbench().screen().memo; }
 
     std::unique_ptr<Windows> w = std::make_unique<Windows>();
-    TForm1& f = w->Form1;
+    TForm1& form = w->Form1;
+    TForm1::Controls& f = form.controlsForTests();
 };
 
 }  // namespace tabulon::shell::testing

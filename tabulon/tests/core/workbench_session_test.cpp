@@ -1,0 +1,665 @@
+// The main window's screen without the window: what is shown and enabled
+// after each sequence of actions, the windows a command opens in between,
+// and what the observers are told.
+#include "core/workbench/workbench_session.h"
+
+#include "core/nodes/node_grid.h"
+#include "core/nodes/node_table.h"
+#include "core/workbench/workbench_commands.h"
+
+#include <errors/errors.h>
+#include <numtext/numtext.h>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace tabulon;
+
+namespace {
+
+// The visible controls by their names in the window, then the enabled menu
+// items, e.g. "Panel1 Image1 Label3 | N2".
+std::string shown(const WorkbenchScreen& s)
+{
+    const DifferenceTableScreen& d = s.differenceTable;
+    const EstimateScreen& e = s.estimate;
+    const std::vector<std::pair<bool, const char*>> controls = {
+        {s.countPanel, "Panel1"},       {s.formulaPicture, "Image1"},        {s.formulaCaption.visible, "Label3"},
+        {s.nodeTableCaption, "Label4"}, {s.nodeTable, "Panel2"},             {s.forms.group, "RadioGroup1"},
+        {s.forms.lagrange, "RB1"},      {s.forms.powers, "RB2"},             {s.forms.newton, "RB3"},
+        {s.computeButton, "Button3"},   {s.clearTableButton, "Button5"},     {s.heading.visible, "Label2"},
+        {s.memoShown, "Memo1"},         {d.button, "Button4"},               {d.caption.visible, "Label5"},
+        {d.firstLine.visible, "Label6"}, {d.tableShown, "StringGrid3"},      {e.heading.visible, "Label10"},
+        {e.underHeading, "Label9"},     {e.button, "Button6"},               {e.value.visible, "Label8"},
+        {e.toggle.visible, "Label13"},  {e.toggleFirstLine.visible, "Label11"}, {e.toggleButton, "Button7"},
+        {e.tableShown, "StringGrid2"},  {s.menu.pointCount, "| N2"},         {s.menu.valueAtPoint, "N3"},
+        {s.menu.saveResult, "N8"}};
+    std::string text;
+    for (const auto& [visible, name] : controls)
+        if (visible)
+            text += (text.empty() ? "" : " ") + std::string(name);
+    if (!s.menu.pointCount)
+        text += text.empty() ? "|" : " |";
+    return text;
+}
+
+// The main window's commands on a session whose other windows are answered
+// as a script says; every window that opens is written down together with
+// what the observers had been shown at that moment.
+class Bench : public WorkbenchWindows, public WorkbenchObserver {
+public:
+    Bench() { session.addObserver(*this); }
+    Bench(const Bench&) = delete;
+    Bench& operator=(const Bench&) = delete;
+
+    enum class Answer { Ok, Cancel, CloseBox };
+
+    // ---- what the person does ----
+    void tableTask(int n)
+    {
+        session.N9Click();
+        confirm(std::to_string(n));
+    }
+
+    // The chooser's "ОК" with `typed` in its edit.
+    void chooseFunction(const std::string& typed, Answer answer = Answer::Ok)
+    {
+        chooserText = typed;
+        chooserAnswer = answer;
+        session.N7Click();
+    }
+
+    void functionTask(int k, int n)
+    {
+        chooseFunction(std::to_string(k));
+        confirm(std::to_string(n));
+    }
+
+    void confirm(const std::string& count)
+    {
+        session.setCountText(count);
+        session.Button1Click();
+    }
+
+    // A cell editor opens on the cell and the text is typed into it.
+    void type(int col, int row, const std::string& text)
+    {
+        session.StringGrid1GetEditText();
+        session.StringGrid1SetEditText(col, row, text);
+    }
+
+    void typeRow(int row, const std::vector<std::string>& texts)
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            type(static_cast<int>(i) + 1, row, texts[i]);
+    }
+
+    void typedTable(const std::vector<std::string>& xs, const std::vector<std::string>& ys)
+    {
+        tableTask(static_cast<int>(xs.size()));
+        typeRow(0, xs);
+        typeRow(1, ys);
+    }
+
+    // A Newton Compute on a uniform grid of test function 5: the difference
+    // table's toggle and the estimate's button are shown.
+    void newtonResults()
+    {
+        functionTask(5, 3);
+        typeRow(0, {"-1", "0", "1"});
+        session.RadioButton3Click();
+        session.Button3Click();
+    }
+
+    std::string screen() const { return shown(session.screen()); }
+    const WorkbenchState& state() const { return session.state(); }
+    std::string cell(int col, int row) const { return session.screen().nodes.cell(col, row); }
+
+    // ---- WorkbenchWindows ----
+    void chooseFunction() override
+    {
+        opened.push_back("chooser: " + seen);
+        if (chooserAnswer == Answer::Ok)
+            session.functionChosen(formulaChoice(chooserText));
+        else if (chooserAnswer == Answer::Cancel)
+            session.functionChoiceCancelled();
+    }
+    void showDomainWindow() override
+    {
+        opened.push_back("domain window: " + seen);
+        if (errorAnswer == Answer::Ok)
+            session.domainErrorAcknowledged();
+    }
+    void showCountWindow() override
+    {
+        opened.push_back("count window: " + seen);
+        if (errorAnswer == Answer::Ok)
+            session.countErrorAcknowledged();
+    }
+    void showMessage(const std::string& text) override { opened.push_back(text + ": " + seen); }
+    std::optional<std::string> chooseSaveFile(const std::string& name) override
+    {
+        opened.push_back("save dialog on \"" + name + "\"");
+        return savedAs;
+    }
+    void showFormula(int k) override
+    {
+        if (!pictureReadable)
+            throw platform::FileError("no picture");
+        formula = k;
+    }
+    void emptyValueWindow() override { ++valueWindowEmptied; }
+
+    // ---- WorkbenchObserver ----
+    void workbenchChanged(bool resultsChanged) override
+    {
+        seen = shown(session.screen());
+        ++changes;
+        if (resultsChanged)
+            ++resultChanges;
+    }
+
+    WorkbenchSession session{*this};
+
+    std::string chooserText = "1";
+    Answer chooserAnswer = Answer::Ok;
+    Answer errorAnswer = Answer::Ok;
+    bool pictureReadable = true;
+    std::optional<std::string> savedAs;
+
+    std::vector<std::string> opened;
+    int formula = 0;
+    int valueWindowEmptied = 0;
+    std::string seen;  // the screen as the observers were last shown it
+    int changes = 0;
+    int resultChanges = 0;
+};
+
+// ---- the effect of each action ----
+
+struct Step {
+    const char* action;
+    std::function<void(Bench&)> before;  // brings the window to where the action starts
+    std::function<void(Bench&)> act;
+    const char* expected;  // shown() afterwards
+};
+
+const std::vector<Step>& steps()
+{
+    static const std::vector<Step> table = {
+        {"start", {}, {}, "|"},
+        {"table task", {}, [](Bench& s) { s.session.N9Click(); }, "Panel1 | N2"},
+        {"function task from the start", {},
+         [](Bench& s) { s.chooseFunction("1"); }, "Panel1 Image1 Label3 | N2"},
+        {"function task from the table task",
+         [](Bench& s) {
+                          s.typedTable({"1", "2", "3"}, {"1", "4", "9"});
+             s.session.Button3Click();
+         },
+         [](Bench& s) { s.chooseFunction("2"); }, "Panel1 Image1 Label3 | N2"},
+        {"another function in the function task", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.chooseFunction("4"); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"chooser cancelled in the table task",
+         [](Bench& s) { s.typedTable({"1", "2"}, {"3", "4"}); },
+         [](Bench& s) { s.chooseFunction("1", Bench::Answer::Cancel); }, "| N2"},
+        {"chooser cancelled in the function task", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.chooseFunction("1", Bench::Answer::Cancel); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 Label5 Label6 "
+         "Label10 Label9 Button6 | N2"},
+        {"chooser closed by its close box in the table task",
+         [](Bench& s) { s.typedTable({"1", "2"}, {"3", "4"}); },
+         [](Bench& s) { s.chooseFunction("1", Bench::Answer::CloseBox); },
+         "Image1 Label3 | N2"},
+        {"chooser OK with no function's number", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.chooseFunction("7"); }, "| N2"},
+        {"count OK, 8 nodes", [](Bench& s) { s.session.N9Click(); },
+         [](Bench& s) { s.confirm("8"); },
+         "Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"count OK, 9 nodes", [](Bench& s) { s.chooseFunction("3"); },
+         [](Bench& s) { s.confirm("9"); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"count OK, 51 nodes, acknowledged", [](Bench& s) { s.tableTask(3); },
+         [](Bench& s) {
+             s.session.N2Click();
+             s.confirm("51");
+         },
+         "Panel1 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"count OK, 1 node, closed by the close box",
+         [](Bench& s) {
+             s.tableTask(3);
+             s.errorAnswer = Bench::Answer::CloseBox;
+         },
+         [](Bench& s) { s.confirm("1"); },
+         "RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"count menu item in the function task", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.session.N2Click(); },
+         "Panel1 Image1 Label3 Label4 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"count menu item in the table task",
+         [](Bench& s) {
+                          s.typedTable({"1", "2"}, {"3", "4"});
+             s.session.Button3Click();
+         },
+         [](Bench& s) { s.session.N2Click(); },
+         "Panel1 Label4 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"count panel cancelled before any OK", [](Bench& s) { s.chooseFunction("1"); },
+         [](Bench& s) { s.session.Button2Click(); }, "| N2"},
+        {"count panel cancelled with 60 typed", [](Bench& s) { s.tableTask(3); },
+         [](Bench& s) {
+                          s.session.N2Click();
+             s.session.setCountText("60");
+             s.session.Button2Click();
+         },
+         "Label4 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"count panel cancelled with 0 typed", [](Bench& s) { s.tableTask(3); },
+         [](Bench& s) {
+                          s.session.N2Click();
+             s.session.setCountText("0");
+             s.session.Button2Click();
+         },
+         "Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"},
+        {"Lagrange after the Newton results", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.session.RadioButton1Click(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2 N3"},
+        {"powers after the Newton results", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.session.RadioButton2Click(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2 N3"},
+        {"Newton after the Newton results", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.session.RadioButton3Click(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 Label5 Label6 "
+         "Label10 Label9 Button6 | N2 N3"},
+        {"a cell editor opens", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.session.StringGrid1GetEditText(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2 N8"},
+        {"clear the table", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.session.Button5Click(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2 N3 N8"},
+        {"Compute, Lagrange form",
+         [](Bench& s) {
+                          s.typedTable({"1", "2", "3"}, {"1", "4", "9"});
+         },
+         [](Bench& s) { s.session.Button3Click(); },
+         "Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2 N3 N8"},
+        {"Compute, Newton form on a uniform grid of a test function", {},
+         [](Bench& s) { s.newtonResults(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 Label5 Label6 "
+         "Label10 Label9 Button6 | N2 N3 N8"},
+        {"Compute, Newton form on other nodes hides the estimate",
+         [](Bench& s) {
+                          s.newtonResults();
+             s.session.Button6Click();
+             s.type(1, 0, "-0.5");
+         },
+         [](Bench& s) { s.session.Button3Click(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 Label5 Label6 "
+         "| N2 N3 N8"},
+        {"Compute with an empty table", [](Bench& s) { s.tableTask(2); },
+         [](Bench& s) { s.session.Button3Click(); },
+         "Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2 N3 N8"},
+        {"estimate", [](Bench& s) { s.newtonResults(); },
+         [](Bench& s) { s.session.Button6Click(); },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 Label5 Label6 "
+         "Label10 Label9 Button6 Label8 Label13 Button7 | N2 N3 N8"},
+        {"both tables shown",
+         [](Bench& s) {
+                          s.newtonResults();
+             s.session.Button6Click();
+         },
+         [](Bench& s) {
+             s.session.Button4Click();
+             s.session.Button7Click();
+         },
+         "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 Label5 Label6 "
+         "StringGrid3 Label10 Label9 Button6 Label8 Label13 Button7 StringGrid2 | N2 N3 N8"},
+    };
+    return table;
+}
+
+class ActionTable : public ::testing::TestWithParam<int> {};
+
+TEST_P(ActionTable, ShowsWhatTheWindowShows)
+{
+    const Step& step = steps()[GetParam()];
+    Bench bench;
+    if (step.before)
+        step.before(bench);
+    if (step.act)
+        step.act(bench);
+    EXPECT_EQ(bench.screen(), step.expected) << step.action;
+    // The observers have been shown the screen as it is now.
+    if (step.act) {
+        EXPECT_EQ(bench.seen, bench.screen()) << step.action;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ActionTable, ::testing::Range(0, static_cast<int>(steps().size())),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             std::string name;
+                             for (const char* c = steps()[param.param].action; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
+
+// ---- the windows a command opens, and what they see of the screen ----
+
+class Session : public ::testing::Test {
+protected:
+    Bench b;
+};
+
+TEST_F(Session, ChooserOpensOverTheResetWindowAndItsAnswerComesFirst)
+{
+    b.typedTable({"1", "2"}, {"3", "4"});
+    b.session.Button3Click();
+    b.chooseFunction("3");
+    EXPECT_EQ(b.opened, std::vector<std::string>{"chooser: Image1 Label3 | N2 N3 N8"});
+    EXPECT_EQ(b.formula, 3);
+    EXPECT_TRUE(b.state().FunctionTask);
+    EXPECT_EQ(b.screen(), "Panel1 Image1 Label3 | N2");
+    EXPECT_EQ(b.session.screen().nodeTablePlace.left, 176);
+    EXPECT_EQ(b.session.screen().nodeTablePlace.gridWidth, 538);
+    EXPECT_EQ(b.cell(1, 0), "");
+}
+
+TEST_F(Session, TasksPlaceTheNodeTable)
+{
+    const NodeTablePlace start = b.session.screen().nodeTablePlace;
+    EXPECT_EQ((std::vector<int>{start.left, start.width, start.gridWidth, start.captionLeft}),
+              (std::vector<int>{176, 538, 537, 177}));
+    b.session.N9Click();
+    const NodeTablePlace table = b.session.screen().nodeTablePlace;
+    EXPECT_EQ((std::vector<int>{table.left, table.width, table.gridWidth, table.captionLeft}),
+              (std::vector<int>{8, 706, 706, 8}));
+    EXPECT_EQ(b.cell(0, 1), "   Y");
+    EXPECT_EQ(b.state().FormulaIndex, 0);
+}
+
+TEST_F(Session, UnreadablePictureLeavesTheTaskAsItWas)
+{
+    b.typedTable({"1", "2"}, {"3", "4"});
+    b.pictureReadable = false;
+    const int before = b.changes;
+    EXPECT_THROW(b.session.functionChosen(2), platform::FileError);
+    EXPECT_TRUE(b.state().TableTask);
+    EXPECT_EQ(b.state().FormulaIndex, 0);
+    EXPECT_EQ(b.cell(1, 0), "");  // emptied before the picture was looked for
+    EXPECT_GT(b.changes, before);  // and shown, with the error still to come
+    EXPECT_EQ(b.seen, b.screen());
+}
+
+TEST_F(Session, CountFormsOfferedAndPlaced)
+{
+    b.tableTask(3);
+    b.session.RadioButton2Click();
+    EXPECT_EQ(b.session.screen().heading.text, "Интерполяционный многочлен по степеням х:");
+    b.session.N2Click();
+    b.confirm("9");
+    const FormChoiceScreen& forms = b.session.screen().forms;
+    EXPECT_EQ((std::pair{forms.lagrangeLeft, forms.newtonLeft}), (std::pair{59, 191}));
+    EXPECT_FALSE(forms.powers);
+    EXPECT_EQ(forms.checked, SelectedForm::Powers);  // hidden, still checked
+    EXPECT_FALSE(b.state().PowersMode || b.state().LagrangeMode || b.state().NewtonMode);
+    b.session.N2Click();
+    b.confirm("8");
+    EXPECT_EQ((std::pair{forms.lagrangeLeft, forms.newtonLeft}), (std::pair{19, 239}));
+    EXPECT_TRUE(forms.powers);
+}
+
+TEST_F(Session, RefusedCountOpensTheCountWindowOverTheHiddenTable)
+{
+    b.tableTask(3);
+    b.session.N2Click();
+    b.confirm("51");
+    EXPECT_EQ(b.opened, std::vector<std::string>{
+                            "count window: RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2"});
+    EXPECT_EQ(b.state().PointCount, 0);
+    EXPECT_EQ(b.session.screen().countText, "51");
+}
+
+TEST_F(Session, CountThatIsNoIntegerFailsWithThePanelHiddenAndShown)
+{
+    b.tableTask(3);
+    b.session.N2Click();
+    b.session.setCountText("3,5");
+    EXPECT_THROW(b.session.Button1Click(), numtext::ConversionError);
+    EXPECT_EQ(b.state().PointCount, 3);
+    EXPECT_EQ(b.state().PointCountConfirmations, 2);
+    EXPECT_FALSE(b.session.screen().countPanel);
+    EXPECT_EQ(b.seen, b.screen());  // the observers were told on the way out
+    // "Отмена" reads the same text after an OK.
+    EXPECT_THROW(b.session.Button2Click(), numtext::ConversionError);
+}
+
+TEST_F(Session, ComputeMessageComesAfterTheMenusAndTheEmptyMemo)
+{
+    b.typedTable({"1", "2", "1.0"}, {"1", "2", "3"});
+    b.session.Button3Click();
+    EXPECT_EQ(b.opened, std::vector<std::string>{"Введите различные знаечния аргументов.: Label4 Panel2 RadioGroup1 "
+                                                 "RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2 N3 N8"});
+    EXPECT_EQ(b.cell(3, 0), "1,0");
+    EXPECT_TRUE(b.session.screen().memo.empty());
+}
+
+TEST_F(Session, RefusedCountIsRefusedAgainByComputeWithoutTouchingTheMenus)
+{
+    b.typedTable({"1", "2"}, {"1", "4"});
+    b.session.N2Click();
+    b.errorAnswer = Bench::Answer::CloseBox;
+    b.confirm("70");
+    b.session.Button3Click();
+    ASSERT_EQ(b.opened.size(), 2u);
+    EXPECT_EQ(b.opened[1].substr(0, 13), "count window:");
+    EXPECT_EQ(b.state().ComputeCount, 0);
+    EXPECT_EQ(b.screen(), "RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2");
+    b.errorAnswer = Bench::Answer::Ok;
+    b.session.Button3Click();
+    EXPECT_EQ(b.screen(), "Panel1 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 | N2");
+}
+
+// Test function 1 on 0, 1, 2 after a Newton Compute left the difference
+// table's toggle on the screen: Newton writes the sorted abscissas back
+// rounded to 15 digits, so 1,000000000000001 comes back as 1.
+class DomainWindow : public Session {
+protected:
+    void SetUp() override
+    {
+        b.functionTask(1, 3);
+        b.session.RadioButton3Click();
+        b.typeRow(0, {"0", "1,000000000000001", "2"});
+        b.session.Button3Click();
+        ASSERT_TRUE(b.session.screen().differenceTable.button);
+        ASSERT_EQ(b.cell(2, 0), "1");
+    }
+};
+
+TEST_F(DomainWindow, OkHidesTheDifferenceTableThenTheNodeIsEmptied)
+{
+    b.session.Button3Click();
+    EXPECT_EQ(b.opened.back(), "domain window: Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 "
+                               "Label2 Memo1 Button4 Label5 Label6 Label10 Label9 Button6 | N2 N3 N8");
+    EXPECT_EQ(b.screen(), "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Label10 "
+                          "Label9 Button6 | N2 N3 N8");
+    EXPECT_EQ(b.cell(2, 0), "");
+    EXPECT_EQ(b.cell(2, 1), "");
+    EXPECT_EQ(b.cell(3, 0), "2");
+}
+
+TEST_F(DomainWindow, CloseBoxEmptiesTheNodeOnly)
+{
+    b.errorAnswer = Bench::Answer::CloseBox;
+    b.session.Button3Click();
+    EXPECT_EQ(b.screen(), "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 "
+                          "Label5 Label6 Label10 Label9 Button6 | N2 N3 N8");
+    EXPECT_EQ(b.cell(2, 0), "");
+}
+
+// ---- captions ----
+
+TEST_F(Session, CaptionsFollowTheFormsAndTheToggles)
+{
+    const WorkbenchScreen& s = b.session.screen();
+    EXPECT_EQ(s.differenceTable.caption.text, "Показать\rтаблицу конечных\rразностей");
+    EXPECT_EQ(s.estimate.heading.text, "Приближенная оценка\rглобальной погрешности\rинтерполирования:");
+    EXPECT_EQ(s.formulaCaption.text, "Интерполируемая\rфункция:");
+    EXPECT_EQ(s.estimate.value.text, "e=");
+
+    b.typedTable({"1", "2", "4"}, {"1", "4", "9"});
+    b.session.RadioButton3Click();
+    EXPECT_EQ(s.heading.text, "Интерполяционный многочлен Ньютона:");
+    b.session.Button3Click();
+    EXPECT_EQ(s.memo, std::vector<std::string>{"1+3(x-1)-0,166666666666667(x-1)(x-2)"});
+    EXPECT_EQ(s.differenceTable.caption.text, "Показать\rтаблицу разделённых\rразностей");
+    EXPECT_EQ(s.estimate.value.text, "e = ");
+    b.session.Button4Click();
+    EXPECT_TRUE(s.differenceTable.tableShown);
+    EXPECT_EQ(s.differenceTable.firstLine.text, "Убрать    ");
+    b.session.N2Click();  // the toggle's first line back to "Показать"
+    EXPECT_EQ(s.differenceTable.firstLine.text, "Показать");
+
+    b.newtonResults();
+    b.session.Button6Click();
+    EXPECT_EQ(s.estimate.value.text.substr(0, 6), "e = 0,");
+    EXPECT_EQ(s.estimate.toggle.text, "Показать\rрасширенную таблицу\rконечных разностей");
+    b.session.Button7Click();
+    EXPECT_EQ(s.estimate.toggle.text, "Убрать    \rрасширенную таблицу\rконечных разностей");
+    EXPECT_EQ(s.estimate.toggleFirstLine.text, "Убрать    ");
+}
+
+TEST_F(Session, EstimateThatCannotBeFormedShowsItsMessageWithTheValueHidden)
+{
+    b.functionTask(3, 2);
+    b.session.RadioButton3Click();
+    b.typeRow(0, {"0,4", "0,7"});
+    b.session.Button3Click();
+    b.session.Button6Click();
+    ASSERT_EQ(b.opened.size(), 2u);  // the chooser, then the message
+    EXPECT_EQ(b.opened[1].find("Оценку погрешности нельзя вычислить"), 0u);
+    EXPECT_EQ(b.screen(), "Image1 Label3 Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 Button4 "
+                          "Label5 Label6 Label10 Label9 Button6 | N2 N3 N8");
+    EXPECT_FALSE(b.session.shownEstimate());
+}
+
+// ---- what the observers are told ----
+
+TEST_F(Session, ResultsChangeWithTheMemoAndTheEstimate)
+{
+    b.newtonResults();
+    EXPECT_TRUE(b.session.polynomialShown());
+    int results = b.resultChanges;
+    b.session.Button4Click();  // a toggle is no result
+    EXPECT_EQ(b.resultChanges, results);
+    b.session.Button6Click();
+    EXPECT_EQ(b.resultChanges, ++results);
+    EXPECT_TRUE(b.session.shownEstimate());
+    b.type(1, 0, "-1");  // the editor's opening empties the memo; the text alone changes no result
+    EXPECT_EQ(b.resultChanges, ++results);
+    EXPECT_FALSE(b.session.shownEstimate());
+    EXPECT_FALSE(b.session.polynomialShown());
+}
+
+TEST_F(Session, ValueWindowIsEmptiedByTheTaskCountAndEditCommands)
+{
+    b.chooseFunction("1");
+    b.session.N9Click();
+    b.session.N2Click();
+    b.session.StringGrid1GetEditText();
+    EXPECT_EQ(b.valueWindowEmptied, 4);
+    b.session.Button5Click();
+    b.session.RadioButton3Click();
+    EXPECT_EQ(b.valueWindowEmptied, 4);
+}
+
+// The plot and the solution ask whether a polynomial is shown: a memo that
+// holds an overflowed value shows none, though it is not empty.
+TEST_F(Session, MemoWithAnOverflowedValueShowsNoPolynomial)
+{
+    b.typedTable({"1e400", "2"}, {"3", "1e400"});
+    b.session.RadioButton3Click();
+    b.session.Button3Click();
+    ASSERT_FALSE(b.session.screen().memo.empty());
+    EXPECT_NE(b.session.screen().memo.front().find("INF"), std::string::npos);
+    EXPECT_FALSE(b.session.polynomialShown());
+    EXPECT_TRUE(b.session.screen().menu.valueAtPoint);  // the window offers it and refuses there
+}
+
+// ---- node tables in one step, saving ----
+
+TEST_F(Session, NodeTableIsConfirmedAndTypedInOneStep)
+{
+    b.functionTask(5, 2);
+    b.session.applyNodeTable(NodeTable{{"-1", "0", "1"}, std::nullopt});
+    EXPECT_EQ(b.session.screen().countText, "3");
+    EXPECT_EQ(b.state().PointCount, 3);
+    EXPECT_EQ(b.cell(3, 0), "1");
+    b.session.pasteNodeTable("1;2\nabc;4");
+    EXPECT_EQ(b.opened.back().find("Строка 2: «abc» — не число.: "), 0u);
+    EXPECT_EQ(b.state().PointCount, 3);
+    EXPECT_EQ(b.cell(1, 0), "-1");
+
+    b.session.Button3Click();  // the value row appears
+    ASSERT_EQ(b.cell(2, 1), "1");
+    b.session.setNode(0, "-0.5");
+    EXPECT_EQ(b.cell(1, 0), "-0.5");
+    EXPECT_EQ(b.cell(1, 1), "0,137931034482759");
+    EXPECT_EQ(b.state().ComputeCount, 0);
+    EXPECT_THROW(b.session.setNode(1, "x"), numtext::ConversionError);
+    EXPECT_EQ(b.cell(2, 0), "x");
+}
+
+TEST_F(Session, GeneratedGridIsAppliedAndKeptWhileItsTextsStay)
+{
+    b.chooseFunction("5");
+    const GridGeneration grid = generateGrid({"-1", "1", "3", NodeSpacing::Chebyshev});
+    ASSERT_TRUE(grid.table);
+    b.session.applyGeneratedGrid(grid);
+    EXPECT_EQ(b.state().PointCount, 3);
+    EXPECT_EQ(b.cell(3, 0), grid.table->abscissas[2]);
+    const auto interval = heldGridInterval(b.state(), b.session.screen().nodes);
+    ASSERT_TRUE(interval);
+    EXPECT_EQ(*interval, std::make_pair(-1.0, 1.0));
+    b.session.setNode(0, "-0,9");
+    EXPECT_FALSE(heldGridInterval(b.state(), b.session.screen().nodes));
+}
+
+TEST_F(Session, CopiedCellsAreTheBlockOfSeveralCellsOrTheWholeTable)
+{
+    b.typedTable({"1", "2", "3"}, {"4", "5", "6"});
+    EXPECT_EQ(b.session.copiedNodeCells(std::nullopt), "1\t2\t3\n4\t5\t6");
+    EXPECT_EQ(b.session.copiedNodeCells(CellBlock{2, 2, 1, 1}), "1\t2\t3\n4\t5\t6");
+    EXPECT_EQ(b.session.copiedNodeCells(CellBlock{2, 3, 1, 1}), "5\t6");
+}
+
+TEST_F(Session, SaveDialogOffersIMAfterAComputeElseTheLastName)
+{
+    b.typedTable({"1", "2"}, {"1", "4"});
+    b.session.Button3Click();
+    b.session.N8Click();  // cancelled: nothing is written
+    EXPECT_EQ(b.opened.back(), "save dialog on \"IM\"");
+    EXPECT_EQ(b.session.screen().savePath, "");
+    b.savedAs = "/nonexistent-folder/result";
+    EXPECT_THROW(b.session.N8Click(), platform::FileError);
+    EXPECT_EQ(b.session.screen().savePath, "/nonexistent-folder/result");
+    b.type(1, 1, "5");
+    b.savedAs.reset();
+    b.session.N8Click();
+    EXPECT_EQ(b.opened.back(), "save dialog on \"/nonexistent-folder/result\"");
+}
+
+TEST_F(Session, ResultFileTakesTheCheckedFormEvenWhenItIsHidden)
+{
+    b.typedTable({"1", "2", "3"}, {"1", "4", "9"});
+    b.session.RadioButton2Click();
+    b.session.Button3Click();
+    EXPECT_EQ(b.session.resultContent().heading, "Вид ИМ по степеням х:");
+    b.session.N2Click();
+    b.confirm("9");
+    EXPECT_EQ(b.session.resultContent().heading, "Вид ИМ по степеням х:");
+}
+
+}  // namespace
