@@ -6,6 +6,7 @@
 #include "core/nodes/node_entry.h"
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
+#include "core/plot/lesson_panels.h"
 #include "core/plot/plot_model.h"
 #include "core/files/result_file.h"
 #include "core/solution/latex_document.h"
@@ -15,6 +16,8 @@
 #include "core/workbench/workbench_commands.h"
 
 #include <numtext/numtext.h>
+
+#include <map>
 
 namespace tabulon::cli {
 
@@ -108,6 +111,19 @@ FormulaValues formulaOption(const std::string& text, const std::vector<std::stri
     return formulaValues(*reading.formula, abscissas);
 }
 
+// The picture of --plot: the plot window's first view with the lower
+// panel asked for, or the view of the error against N.
+platform::plot::Scene plotScene(const WorkbenchState& state, const TextGrid& nodes, const plot::ShownResults& shown,
+                                PlotPanel panel)
+{
+    static const std::map<PlotPanel, plot::LowerPanel> lower{{PlotPanel::Error, plot::LowerPanel::Error},
+                                                             {PlotPanel::Lebesgue, plot::LowerPanel::Lebesgue},
+                                                             {PlotPanel::Omega, plot::LowerPanel::Omega},
+                                                             {PlotPanel::Convergence, plot::LowerPanel::Error}};
+    plot::PlotModel model = plot::buildPlot(state, nodes, shown, {.lower = lower.at(panel)});
+    return panel == PlotPanel::Convergence ? plot::convergenceScene(model) : std::move(model.scene);
+}
+
 SessionResult run(const Options& options)
 {
     WorkbenchState state;
@@ -198,8 +214,15 @@ SessionResult run(const Options& options)
     if (options.latexFile)
         if (auto message = writeSolution(state, nodes, outcome.memoLines, *options.latexFile, shownPoint, estimateCaption))
             return failure(*message);
+    const plot::ShownResults shown{state.PolynomialShown, shownEstimate};
+    if (options.report) {
+        const plot::PlotModel model =
+            plot::buildPlot(state, nodes, shown, {.compare = true, .spline = true, .brokenLine = true});
+        const std::vector<std::string> readouts = plot::reportLines(model);
+        result.lines.insert(result.lines.end(), readouts.begin(), readouts.end());
+    }
     if (options.plot)
-        result.plot = plot::buildPlot(state, nodes, {state.PolynomialShown, shownEstimate}, {}).scene;
+        result.plot = plotScene(state, nodes, shown, options.plotPanel);
     return result;
 }
 
