@@ -17,6 +17,7 @@ class PlotFrame;
 namespace tabulon::shell {
 
 class TForm1;
+class PlotLessonControls;
 
 class PlotWindow : public QWidget {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
 
     platform::plot::PlotFrame* frame;
     QCheckBox* compare;   // "Сравнить с узлами Чебышёва"
-    QCheckBox* logError;  // |f − P| on a logarithmic scale
+    QCheckBox* logError;  // the lower panel on a logarithmic scale
+    PlotLessonControls* lesson;  // the view, the lower panel, the piecewise curves
 
 protected:
     void showEvent(QShowEvent* event) override;
