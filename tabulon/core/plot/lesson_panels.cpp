@@ -118,7 +118,7 @@ void addPiecewiseCurves(Panel& upper, const PlotModel& model, double low, double
         curve->evaluate(c.x, y);
         upper.series.push_back(line(legend, colour, pieces(c.x, y, nullptr, low, high)));
         if (maximum)
-            readouts += (readouts.empty() ? "" : "    ") + fill(readout, {shortNumber(maximum->value)});
+            readouts += (readouts.empty() ? "" : ";   ") + fill(readout, {shortNumber(maximum->value)});
     };
     add(model.spline, plot_texts::kSpline, Colour::Green, model.splineMaximum, plot_texts::kSplineReadout);
     add(model.brokenLine, plot_texts::kBrokenLine, Colour::Orange, model.brokenLineMaximum,
@@ -143,9 +143,9 @@ void addNodePanel(Scene& scene, const PlotModel& model, const PlotOptions& optio
     lower.xTitle = plot_texts::kAxisX;
     lower.logY = log;
     lower.title = lebesgue ? plot_texts::kLebesgueTitle : plot_texts::kOmegaTitle;
-    lower.title += "\n" + (lebesgue ? lebesgueReadout(*sets[0], c) : omegaReadout(*sets[0], c));
+    lower.title += ": " + (lebesgue ? lebesgueReadout(*sets[0], c) : omegaReadout(*sets[0], c));
     if (sets.size() > 1)
-        lower.title += "    " + (lebesgue ? fill(plot_texts::kLebesgueReadoutChebyshev,
+        lower.title += "\n" + (lebesgue ? fill(plot_texts::kLebesgueReadoutChebyshev,
                                                  {shortNumber(sets[1]->lebesgue.value)})
                                           : fill(plot_texts::kOmegaReadoutChebyshev, {sets[1]->omega.text()}));
 

@@ -66,8 +66,8 @@ inline constexpr const char* kSplineBox = "Кубический сплайн";
 inline constexpr const char* kBrokenLineBox = "Ломаная";
 
 // The lower panel of the nodes: titles, axes, legends.
-inline constexpr const char* kLebesgueTitle = "Функция Лебега λ(x) = Σ|l_i(x)|: во сколько раз ошибка значений может вырасти в P";
-inline constexpr const char* kOmegaTitle = "Узловой многочлен ω(x) = (x − x_1)…(x − x_N): множитель остатка f − P";
+inline constexpr const char* kLebesgueTitle = "Функция Лебега λ(x) = Σ|l_i(x)|";
+inline constexpr const char* kOmegaTitle = "Узловой многочлен ω(x) = (x − x_1)…(x − x_N)";
 inline constexpr const char* kAxisLebesgue = "λ(x)";
 inline constexpr const char* kAxisOmega = "ω(x)";
 inline constexpr const char* kAxisAbsOmega = "|ω(x)|";
@@ -97,7 +97,7 @@ inline constexpr const char* kChebyshevUnavailableNodes = "узлы Чебышё
 // The error against the number of nodes: "%1" the interval, "%2" the current N.
 inline constexpr const char* kConvergenceTitle = "Погрешность max |f − P| на %1 в зависимости от числа узлов N";
 inline constexpr const char* kConvergenceCaption =
-    "P по барицентрической формуле: это погрешность самого многочлена, а не ошибки округления его записи по степеням";
+    "P по барицентрической формуле: это погрешность самого многочлена,\nа не ошибки округления его записи по степеням";
 inline constexpr const char* kConvergenceUnbounded = "f не ограничена на %1: max |f − P| = ∞, кривые не нарисованы";
 inline constexpr const char* kConvergenceTableOnly = "Погрешность в зависимости от N строится только для тестовой функции.";
 inline constexpr const char* kAxisN = "N";
