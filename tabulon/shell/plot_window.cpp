@@ -36,8 +36,8 @@ PlotWindow::PlotWindow(TForm1& main)
         [this](double x) { return lesson->convergence() ? std::string() : plot::pointerText(m_model, x); });
 
     // The plot area opens at the size of a picture written by tabulon-cli,
-    // unless the screen is smaller.
-    QSize size(1016, 790);
+    // unless the screen is smaller; the lesson's row comes on top of it.
+    QSize size(1016, 790 + lesson->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 0.92);
     resize(size);
