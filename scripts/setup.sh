@@ -27,6 +27,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n li
           qt6-charts-dev libqt6opengl6-dev)
 # Typed formulas f(x) are read by muParser.
 packages+=(libmuparser-dev)
+# The natural cubic spline and the broken line of the plot come from GSL.
+packages+=(libgsl-dev)
 # The start-up benchmark (bench/startup) watches the X server through xcb.
 packages+=(libxcb1-dev)
 # The tests of the worked solution compile its LaTeX and run its Python form.

@@ -5,6 +5,9 @@
 // coefficients set directly (its evaluation is what the plot spends).
 #include "core/workbench/compute.h"
 #include "core/nodes/node_entry.h"
+#include "core/plot/convergence.h"
+#include "core/plot/lebesgue.h"
+#include "core/plot/lesson_panels.h"
 #include "core/plot/plot_model.h"
 #include "core/workbench/value_at_point.h"
 #include "core/workbench/workbench_commands.h"
@@ -110,6 +113,40 @@ void BM_WholePlotModel_Lagrange50_Compared(benchmark::State& loop)
     }
 }
 BENCHMARK(BM_WholePlotModel_Lagrange50_Compared)->Unit(benchmark::kMillisecond);
+
+// The view of the error against N for Runge's function: max |f − P| on
+// [-1; 1] for N = 2 … 50, equally spaced and Chebyshev nodes, and its scene.
+void BM_ErrorAgainstN_Runge(benchmark::State& loop)
+{
+    const Computed run(11, SelectedForm::Lagrange);
+    const plot::PlotModel model = plot::buildPlot(run.state, run.nodes, {true, std::nullopt}, {});
+    for (auto _ : loop) {
+        const platform::plot::Scene scene = plot::convergenceScene(model);
+        benchmark::DoNotOptimize(scene.panels.size());
+    }
+}
+BENCHMARK(BM_ErrorAgainstN_Runge)->Unit(benchmark::kMillisecond);
+
+// What the Lebesgue panel adds at N = 50 with the comparison: both node
+// sets' weights, Λ and max |ω| refined, and λ at every sample of the plot.
+void BM_LebesguePanel_N50(benchmark::State& loop)
+{
+    const Computed run(50, SelectedForm::Lagrange);
+    const plot::PlotModel model = plot::buildPlot(run.state, run.nodes, {true, std::nullopt}, {});
+    const plot::Curves& c = model.curves;
+    std::vector<double> lambda(c.x.size());
+    for (auto _ : loop) {
+        for (const std::vector<double>& nodes : {model.input.nodeX, plot::chebyshevNodes(50, c.from, c.to)}) {
+            const plot::NodeMeasures measures(nodes);
+            benchmark::DoNotOptimize(measures.lebesgueMaximum(c.from, c.to).value);
+            benchmark::DoNotOptimize(measures.omegaMaximum(c.from, c.to).scaled);
+            measures.lebesgue(c.x, lambda);
+            benchmark::DoNotOptimize(lambda.data());
+        }
+    }
+    loop.counters["points"] = static_cast<double>(c.x.size());
+}
+BENCHMARK(BM_LebesguePanel_N50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // charts and the painting of the whole window into a pixmap, as after a
 // Compute or a click on a check box; and a redraw after a change of view
 // alone (a wheel step, a drag).
+#include "plot_lesson_controls.h"
 #include "windows.h"
 
 #include "core/nodes/node_table.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -58,6 +60,28 @@ void BM_PlotWindowFullRedraw(benchmark::State& loop)
     }
 }
 BENCHMARK(BM_PlotWindowFullRedraw)->Arg(11)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The same with the Lebesgue panel, without and with the comparison.
+void BM_PlotWindowFullRedraw_Lebesgue(benchmark::State& loop)
+{
+    Windows w;
+    prepare(w, static_cast<int>(loop.range(0)));
+    w.plot().compare->setChecked(loop.range(1) != 0);
+    w.plot().lesson->lower->setCurrentIndex(1);
+    if (!w.plot().frame->scene().hint.empty() || w.plot().frame->scene().panels.size() != 2)
+        loop.SkipWithError("no Lebesgue panel");
+    for (auto _ : loop) {
+        w.plot().logError->toggle();
+        const QPixmap picture = w.plot().grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+}
+BENCHMARK(BM_PlotWindowFullRedraw_Lebesgue)
+    ->Args({11, 0})
+    ->Args({50, 0})
+    ->Args({11, 1})
+    ->Args({50, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PlotWindowViewChange(benchmark::State& loop)
 {

@@ -114,6 +114,25 @@ bool readPlotSize(const std::string& text, int& width, int& height)
     return width >= 200 && height >= 150 && width <= 8000 && height <= 8000;
 }
 
+// --plot-panel: the name of what the picture shows, for a picture; the
+// error against N needs a test function.
+std::optional<std::string> readPlotPanel(const std::string& name, Options& options)
+{
+    static const std::map<std::string, PlotPanel> panels{{"error", PlotPanel::Error},
+                                                         {"lebesgue", PlotPanel::Lebesgue},
+                                                         {"omega", PlotPanel::Omega},
+                                                         {"convergence", PlotPanel::Convergence}};
+    const auto it = panels.find(name);
+    if (it == panels.end())
+        return plot_texts::kCliPlotPanel;
+    if (!options.plot)
+        return plot_texts::kCliPlotPanelAlone;
+    if (it->second == PlotPanel::Convergence && options.function == 0)
+        return plot_texts::kCliConvergenceTable;
+    options.plotPanel = it->second;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string powersNodesText()
@@ -125,17 +144,19 @@ std::string powersNodesText()
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 {
-    std::vector<std::string> valued{"--form", "--x", "--y", "--function", "--f", "--at", "--plot", "--plot-size"};
+    std::vector<std::string> valued{"--form",      "--x",          "--y",   "--function", "--f", "--at", "--plot",
+                                    "--plot-size", "--plot-panel"};
     valued.insert(valued.end(), kNodeTableOptions.begin(), kNodeTableOptions.end());
     valued.insert(valued.end(), {"--latex", "--format"});
     std::map<std::string, std::string> given;
     bool estimate = false;
+    bool report = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h")
             return {std::nullopt, true, {}};
-        if (arg == "--estimate") {
-            estimate = true;
+        if (arg == "--estimate" || arg == "--report") {
+            (arg == "--estimate" ? estimate : report) = true;
             continue;
         }
         if (std::find(valued.begin(), valued.end(), arg) == valued.end())
@@ -148,6 +169,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
 
     Options options;
     options.estimate = estimate;
+    options.report = report;
     if (!given.contains("--form"))
         return usageError(kFormAndXText);
     if (const auto problem = readNodeSource(given, options))
@@ -199,6 +221,9 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         if (!readPlotSize(given["--plot-size"], options.plotWidth, options.plotHeight))
             return usageError(plot_texts::kCliPlotSize);
     }
+    if (given.contains("--plot-panel"))
+        if (auto problem = readPlotPanel(given["--plot-panel"], options))
+            return usageError(*problem);
     if (given.contains("--latex"))
         options.latexFile = given["--latex"];
     if (given.contains("--format")) {
@@ -214,6 +239,7 @@ std::string usageText()
     return R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
             [--at POINT] [--estimate] [--plot FILE.png|FILE.svg [--plot-size WxH]]
             [--latex FILE.tex] [--format latex|python|ascii]
+            [--plot-panel error|lebesgue|omega|convergence] [--report]
 tabulon-cli --form ... --grid uniform|chebyshev --from A --to B --count N
             (--y "Y1;Y2;..." | --function K) [--at POINT] [--estimate]
 tabulon-cli --form ... --x-file FILE [--function K] [--at POINT] [--estimate]
@@ -253,6 +279,24 @@ The form "powers" is offered only for N <= 8.
 With --plot it also writes the picture the plot window "График" would show
 after that computation (PNG or SVG by the name's extension, size --plot-size,
 1000x700 by default); no display is needed. The output does not change.
+
+С --plot-panel нижняя часть рисунка показывает вместо погрешности f − P
+функцию Лебега λ(x) узлов (lebesgue) или узловой многочлен ω(x) (omega);
+convergence рисует вместо графика max |f − P| в зависимости от числа узлов
+N = 2…50 для равноотстоящих узлов и узлов Чебышёва (только для тестовой
+функции). С --report после вывода печатаются строки показаний окна «График»:
+max |f − P|, Λ = max λ(x), max |ω(x)|, погрешности кубического сплайна и
+ломаной через те же узлы; для тестовой функции ещё те же числа для узлов
+Чебышёва.
+
+With --plot-panel the lower part of the picture shows, in place of the error
+f − P, the nodes' Lebesgue function λ(x) (lebesgue) or the node polynomial
+ω(x) (omega); convergence draws, in place of the plot, max |f − P| against
+the number of nodes N = 2…50 for equally spaced and Chebyshev nodes (test
+functions only). With --report the readouts of the plot window "График" are
+printed as lines after the output: max |f − P|, Λ = max λ(x), max |ω(x)|,
+the errors of the cubic spline and of the broken line through the same
+nodes; for a test function also the same figures for Chebyshev nodes.
 
 С --latex FILE ещё записывается решение в точных дробях, документ LaTeX
 (pdflatex), как «Сохранить решение…» в меню «Файл»: таблица, шаги выбранного

@@ -11,6 +11,10 @@
 
 namespace tabulon::cli {
 
+// What --plot draws below the polynomial: the error, the nodes' Lebesgue
+// function or node polynomial; or, in place of the plot, the error against N.
+enum class PlotPanel { Error, Lebesgue, Omega, Convergence };
+
 struct Options {
     SelectedForm form = SelectedForm::Lagrange;
     std::vector<std::string> xs;                 // node-table texts of the abscissas
@@ -28,6 +32,8 @@ struct Options {
     std::optional<std::string> plot;  // --plot: a picture file (.png or .svg)
     int plotWidth = 0;                // --plot-size, in pixels
     int plotHeight = 0;
+    PlotPanel plotPanel = PlotPanel::Error;  // --plot-panel: what the picture's lower panel (or view) shows
+    bool report = false;                     // --report: the plot's readouts after the output
 
     // The worked solution: --latex writes the LaTeX document to a file;
     // --format prints the polynomial as one line in that syntax in place of

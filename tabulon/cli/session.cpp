@@ -4,6 +4,7 @@
 #include "core/functions/formula.h"
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
+#include "core/plot/lesson_panels.h"
 #include "core/plot/plot_model.h"
 #include "core/solution/latex_document.h"
 #include "core/solution/solution.h"
@@ -12,6 +13,8 @@
 #include "core/workbench/workbench_session.h"
 
 #include <numtext/numtext.h>
+
+#include <map>
 
 namespace tabulon::cli {
 
@@ -131,6 +134,19 @@ void chooseForm(WorkbenchSession& session, SelectedForm form)
     }
 }
 
+// The picture of --plot: the plot window's first view with the lower
+// panel asked for, or the view of the error against N.
+platform::plot::Scene plotScene(const WorkbenchState& state, const TextGrid& nodes, const plot::ShownResults& shown,
+                                PlotPanel panel)
+{
+    static const std::map<PlotPanel, plot::LowerPanel> lower{{PlotPanel::Error, plot::LowerPanel::Error},
+                                                             {PlotPanel::Lebesgue, plot::LowerPanel::Lebesgue},
+                                                             {PlotPanel::Omega, plot::LowerPanel::Omega},
+                                                             {PlotPanel::Convergence, plot::LowerPanel::Error}};
+    plot::PlotModel model = plot::buildPlot(state, nodes, shown, {.lower = lower.at(panel)});
+    return panel == PlotPanel::Convergence ? plot::convergenceScene(model) : std::move(model.scene);
+}
+
 SessionResult run(const Options& options)
 {
     const std::optional<NodeTableReading> table = nodeTableOption(options);
@@ -217,10 +233,15 @@ SessionResult run(const Options& options)
         if (auto message = writeSolution(session.state(), screen.nodes, screen.memo, *options.latexFile, shownPoint,
                                          estimateCaption))
             return failure(*message);
+    const plot::ShownResults shown{session.polynomialShown(), session.shownEstimate()};
+    if (options.report) {
+        const plot::PlotModel model = plot::buildPlot(session.state(), screen.nodes, shown,
+                                                      {.compare = true, .spline = true, .brokenLine = true});
+        const std::vector<std::string> readouts = plot::reportLines(model);
+        result.lines.insert(result.lines.end(), readouts.begin(), readouts.end());
+    }
     if (options.plot)
-        result.plot =
-            plot::buildPlot(session.state(), screen.nodes, {session.polynomialShown(), session.shownEstimate()}, {})
-                .scene;
+        result.plot = plotScene(session.state(), screen.nodes, shown, options.plotPanel);
     return result;
 }
 

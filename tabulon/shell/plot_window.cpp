@@ -1,5 +1,8 @@
 #include "plot_window.h"
 
+#include "plot_lesson_controls.h"
+
+#include "core/plot/lesson_panels.h"
 #include "core/plot/plot_texts.h"
 
 #include <qt/error_guard.h>
@@ -17,20 +20,23 @@ namespace tabulon::shell {
 PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
     : QWidget(parent, Qt::Window), frame(new platform::plot::PlotFrame(this)),
       compare(new QCheckBox(QString::fromUtf8(plot_texts::kCompare))),
-      logError(new QCheckBox(QString::fromUtf8(plot_texts::kLogError))), m_workbench(workbench)
+      logError(new QCheckBox(QString::fromUtf8(plot_texts::kLogError))), lesson(new PlotLessonControls),
+      m_workbench(workbench)
 {
     setWindowTitle(QString::fromUtf8(plot_texts::kWindowTitle));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lesson);
     layout->addWidget(frame);
     frame->addControl(compare);
     frame->addControl(logError);
     frame->setDataSource([this] { return plot::csvText(m_model); });
-    frame->setPointerText([this](double x) { return plot::pointerText(m_model, x); });
+    frame->setPointerText(
+        [this](double x) { return lesson->convergence() ? std::string() : plot::pointerText(m_model, x); });
 
     // The plot area opens at the size of a picture written by tabulon-cli,
-    // unless the screen is smaller.
-    QSize size(1016, 790);
+    // unless the screen is smaller; the lesson's row comes on top of it.
+    QSize size(1016, 790 + lesson->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableSize() * 0.92);
     resize(size);
@@ -40,6 +46,8 @@ PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     for (QCheckBox* box : {compare, logError})
         platform::connectGuarded(box, &QCheckBox::toggled, this, [this](bool) { rebuild(true); });
+    platform::connectGuarded(lesson, &PlotLessonControls::curvesChanged, this, [this] { rebuild(true); });
+    platform::connectGuarded(lesson, &PlotLessonControls::panelChanged, this, [this] { rebuild(false); });
 }
 
 PlotWindow::~PlotWindow() { m_workbench.removeObserver(*this); }
@@ -80,11 +88,14 @@ void PlotWindow::rebuild(bool keepView)
     m_stale = false;
     const plot::ShownResults shown{m_workbench.polynomialShown(), m_workbench.shownEstimate()};
     m_model = plot::buildPlot(m_workbench.state(), m_workbench.screen().nodes, shown,
-                              {.compare = compare->isChecked(), .logError = logError->isChecked()});
+                              lesson->options({.compare = compare->isChecked(), .logError = logError->isChecked()}));
     const bool functionTask = !m_model.empty && m_model.input.function != 0;
-    compare->setEnabled(functionTask);
-    logError->setEnabled(functionTask);
-    frame->showScene(m_model.scene, keepView);
+    lesson->offer(!m_model.empty, functionTask);
+    const bool convergence = lesson->convergence();
+    compare->setEnabled(functionTask && !convergence);
+    logError->setText(QString::fromUtf8(lesson->logLabel()));
+    logError->setEnabled(!convergence && (functionTask || (!m_model.empty && !lesson->errorPanel())));
+    frame->showScene(convergence ? plot::convergenceScene(m_model) : m_model.scene, keepView);
 }
 
 }  // namespace tabulon::shell

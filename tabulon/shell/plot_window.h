@@ -17,6 +17,8 @@ class PlotFrame;
 
 namespace tabulon::shell {
 
+class PlotLessonControls;
+
 class PlotWindow : public QWidget, private WorkbenchObserver {
     Q_OBJECT
 public:
@@ -30,7 +32,8 @@ public:
 
     platform::plot::PlotFrame* frame;
     QCheckBox* compare;   // "Сравнить с узлами Чебышёва"
-    QCheckBox* logError;  // |f − P| on a logarithmic scale
+    QCheckBox* logError;  // the lower panel on a logarithmic scale
+    PlotLessonControls* lesson;  // the view, the lower panel, the piecewise curves
 
 protected:
     void showEvent(QShowEvent* event) override;

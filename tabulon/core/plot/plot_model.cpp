@@ -2,7 +2,9 @@
 
 #include "core/forms/forms.h"
 #include "core/nodes/node_grid.h"
+#include "core/plot/lesson_panels.h"
 #include "core/plot/plot_texts.h"
+#include "core/plot/scene_parts.h"
 #include "core/workbench/value_at_point.h"
 
 #include <numtext/numtext.h>
@@ -28,80 +30,7 @@ using platform::plot::Series;
 using platform::plot::shortNumber;
 using platform::plot::withMargin;
 
-constexpr double kDrawnBand = 1e4;      // curves are cut 10^4 ranges away from the middle
 constexpr int kLabelledNodes = 15;      // up to this many nodes carry their values
-constexpr double kLogDepth = 1e-4;      // a log axis reaches 4 decades below the smaller maximum
-
-// Whole decades around the positive values of a fit.
-Range decades(double low, double high)
-{
-    if (!(high > 0))
-        return {1e-3, 1};
-    const double top = std::pow(10.0, std::ceil(std::log10(high) + 0.02));
-    double bottom = std::pow(10.0, std::floor(std::log10(std::max(low, high * 1e-15))));
-    if (bottom >= top)
-        bottom = top / 10;
-    return {bottom, top};
-}
-
-// A curve as pieces: broken where a value is not finite, where `joined` says
-// a pole lies between two samples, and where it leaves the band of drawn
-// values (cut exactly at the band's edge).
-std::vector<Polyline> pieces(const std::vector<double>& x, const std::vector<double>& y,
-                             const std::vector<unsigned char>* joined, double low, double high)
-{
-    std::vector<Polyline> out;
-    Polyline current;
-    current.reserve(x.size());
-    const auto close = [&] {
-        if (current.size() > 1) {
-            out.push_back(std::move(current));
-            current = {};
-        }
-        current.clear();
-    };
-    const auto edge = [&](std::size_t inside, std::size_t outside) {
-        const double bound = y[outside] > high ? high : low;
-        const double t = (bound - y[inside]) / (y[outside] - y[inside]);
-        return Point{x[inside] + t * (x[outside] - x[inside]), bound};
-    };
-    const auto in = [&](std::size_t i) { return y[i] >= low && y[i] <= high; };
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const bool finite = std::isfinite(y[i]);
-        const bool link = i > 0 && std::isfinite(y[i - 1]) && finite && (!joined || (*joined)[i]);
-        if (!link)
-            close();
-        if (!finite)
-            continue;
-        if (in(i)) {
-            if (link && !in(i - 1))
-                current.push_back(edge(i, i - 1));
-            current.push_back({x[i], y[i]});
-        } else if (link && in(i - 1)) {
-            current.push_back(edge(i - 1, i));
-            close();
-        } else if (link && ((y[i - 1] < low && y[i] > high) || (y[i - 1] > high && y[i] < low))) {
-            // Straight across the whole band between two samples.
-            current.push_back(edge(i, i - 1));
-            current.push_back(edge(i - 1, i));
-            close();
-        }
-    }
-    close();
-    return out;
-}
-
-Series line(std::string legend, Colour colour, std::vector<Polyline> parts, bool dashed = false)
-{
-    Series s;
-    s.kind = Series::Kind::Line;
-    s.legend = std::move(legend);
-    s.colour = colour;
-    s.dashed = dashed;
-    s.thick = true;
-    s.pieces = std::move(parts);
-    return s;
-}
 
 Series markers(std::string legend, Colour colour, const std::vector<double>& x, const std::vector<double>& y,
                bool labelled)
@@ -213,11 +142,16 @@ Scene makeScene(const PlotModel& model, const char* form, const ShownResults& sh
     upper.series.push_back(line(form, Colour::Blue, pieces(c.x, c.p, nullptr, low, high)));
     if (model.chebyshev)
         upper.series.push_back(line(plot_texts::kChebyshev, Colour::Red, pieces(c.x, c.c, nullptr, low, high), true));
+    addPiecewiseCurves(upper, model, low, high);
     upper.series.push_back(markers(plot_texts::kNodes, Colour::Blue, in.nodeX, in.nodeY, n <= kLabelledNodes));
     if (model.chebyshev)
         upper.series.push_back(markers(plot_texts::kChebyshevNodes, Colour::Red, model.chebyshev->nodes(),
                                        model.chebyshev->values(), false));
     scene.panels.push_back(std::move(upper));
+    if (options.lower != LowerPanel::Error) {
+        addNodePanel(scene, model, options);
+        return scene;
+    }
     if (!functionTask)
         return scene;
 
@@ -368,6 +302,7 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
         if (model.chebyshev)
             model.chebyshevMaximum = maxError(model.curves, in, true);
     }
+    addLessonReadouts(model, options);
     model.scene = makeScene(model, formName(state), shown, options);
     if (!drawable(model.scene)) {
         model.empty = true;

@@ -3,6 +3,8 @@
 // the state and changes nothing.
 #pragma once
 
+#include "core/plot/lebesgue.h"
+#include "core/plot/piecewise.h"
 #include "core/plot/plot_sampling.h"
 #include "core/nodes/text_grid.h"
 #include "core/workbench/workbench_state.h"
@@ -21,9 +23,24 @@ struct ShownResults {
     std::optional<long double> estimate;  // the error estimate "e = …" shown for it
 };
 
+// What the lower panel shows: the error f − P (function task only), or
+// what the nodes alone decide, the Lebesgue function or the node polynomial.
+enum class LowerPanel { Error, Lebesgue, Omega };
+
 struct PlotOptions {
     bool compare = false;   // "Сравнить с узлами Чебышёва"
-    bool logError = false;  // |f − P| on a logarithmic scale
+    bool logError = false;  // the lower panel on a logarithmic scale
+    LowerPanel lower = LowerPanel::Error;
+    bool spline = false;      // the natural cubic spline through the nodes
+    bool brokenLine = false;  // the broken line through the nodes
+};
+
+// The nodes' Lebesgue function and node polynomial with their largest
+// values on the plot's interval.
+struct NodeReadouts {
+    std::shared_ptr<const NodeMeasures> measures;
+    Maximum lebesgue;
+    OmegaMaximum omega;
 };
 
 struct PlotModel {
@@ -33,6 +50,12 @@ struct PlotModel {
     Curves curves;
     std::optional<Maximum> maximum;            // function task
     std::optional<Maximum> chebyshevMaximum;   // with the comparison
+    std::optional<NodeReadouts> nodeReadouts;           // the nodes (when they are pairwise different)
+    std::optional<NodeReadouts> chebyshevNodeReadouts;  // with the comparison, even where f has no value
+    std::shared_ptr<const PiecewiseInterpolant> spline;      // when asked for
+    std::shared_ptr<const PiecewiseInterpolant> brokenLine;  // when asked for
+    std::optional<Maximum> splineMaximum;       // function task: max |f − S| over the nodes' span
+    std::optional<Maximum> brokenLineMaximum;
     platform::plot::Scene scene;
 };
 

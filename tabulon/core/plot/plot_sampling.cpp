@@ -116,14 +116,15 @@ Scale scaleOf(double low, double high)
 
 }  // namespace
 
-Interpolant::Interpolant(std::vector<double> x, std::vector<double> y) : m_x(std::move(x)), m_y(std::move(y))
+BarycentricWeights barycentricWeights(const std::vector<double>& x)
 {
-    const std::size_t n = m_x.size();
-    if (n == 0 || n != m_y.size())
-        return;
-    const auto [lowest, highest] = std::minmax_element(m_x.begin(), m_x.end());
+    BarycentricWeights weights;
+    const std::size_t n = x.size();
+    if (n == 0)
+        return weights;
+    const auto [lowest, highest] = std::minmax_element(x.begin(), x.end());
     const double span = *highest - *lowest;
-    m_shrink = span > 0 ? 4 / span : 1;
+    weights.shrink = span > 0 ? 4 / span : 1;
     // Each weight 1/prod (x_k - x_j) kept as a mantissa and a power of two
     // while its product grows, then all divided by the same power of two
     // so that the largest is about 1.
@@ -137,21 +138,37 @@ Interpolant::Interpolant(std::vector<double> x, std::vector<double> y) : m_x(std
             if (j == k)
                 continue;
             int step = 0;
-            m = std::frexp(m * ((static_cast<long double>(m_x[k]) - m_x[j]) * m_shrink), &step);
+            m = std::frexp(m * ((static_cast<long double>(x[k]) - x[j]) * weights.shrink), &step);
             e += step;
         }
         mantissa[k] = 1 / m;
         exponent[k] = -e;
         largest = std::max(largest, exponent[k]);
     }
-    m_scale = std::ldexp(1.0, largest);
-    m_c.resize(n);
-    bool valid = std::isfinite(m_shrink) && std::isfinite(m_scale) && m_scale > 0;
+    weights.scale = largest;
+    const double scale = std::ldexp(1.0, largest);
+    bool valid = std::isfinite(weights.shrink) && std::isfinite(scale) && scale > 0;
+    weights.w.resize(n);
     for (std::size_t k = 0; k < n; ++k) {
-        m_c[k] = static_cast<double>(std::ldexp(mantissa[k], exponent[k] - largest) * m_y[k]);
-        valid = valid && std::isfinite(m_x[k]) && std::isfinite(mantissa[k]);
+        weights.w[k] = std::ldexp(mantissa[k], exponent[k] - largest);
+        valid = valid && std::isfinite(x[k]) && std::isfinite(mantissa[k]);
     }
-    m_valid = valid;
+    weights.valid = valid;
+    return weights;
+}
+
+Interpolant::Interpolant(std::vector<double> x, std::vector<double> y) : m_x(std::move(x)), m_y(std::move(y))
+{
+    const std::size_t n = m_x.size();
+    if (n == 0 || n != m_y.size())
+        return;
+    const BarycentricWeights weights = barycentricWeights(m_x);
+    m_shrink = weights.shrink;
+    m_scale = std::ldexp(1.0, weights.scale);
+    m_c.resize(n);
+    for (std::size_t k = 0; k < n; ++k)
+        m_c[k] = static_cast<double>(weights.w[k] * m_y[k]);
+    m_valid = weights.valid;
 }
 
 double Interpolant::operator()(double x) const

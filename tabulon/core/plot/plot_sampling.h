@@ -18,6 +18,20 @@ namespace tabulon::plot {
 // Values at many points at once: values[i] belongs to points[i].
 using Evaluator = std::function<void(std::span<const double> points, std::span<double> values)>;
 
+// The barycentric weights of the nodes x_k (finite, pairwise different),
+// w_k = 1 / prod_{j != k} (shrink * (x_k - x_j)), with every difference
+// multiplied by shrink (4 over the nodes' span) and every weight divided by
+// the same power of two 2^scale so that the largest is about 1: kept as a
+// mantissa and a power of two while the products grow, no node set
+// overflows them.  `valid` is false when a weight or the scale is not finite.
+struct BarycentricWeights {
+    double shrink = 1;
+    int scale = 0;
+    std::vector<long double> w;
+    bool valid = false;
+};
+BarycentricWeights barycentricWeights(const std::vector<double>& x);
+
 // The polynomial through the points (x_k, y_k), evaluated with the first
 // form of the barycentric formula, p(x) = l(x) * sum w_k y_k / (x - x_k) with
 // l(x) = prod (x - x_k): O(N) a point after O(N^2) for the weights, and

@@ -52,6 +52,60 @@ inline constexpr const char* kUnbounded = "f не ограничена на %2: 
 inline constexpr const char* kChebyshevUnavailable = "узлы Чебышёва: f не определена в узле %1";
 inline constexpr const char* kEstimate = "оценка: ";  // followed by the main window's "e = …"
 
+// What the lower panel shows, chosen in one list, and what the window shows.
+inline constexpr const char* kLowerPanel = "Внизу:";
+inline constexpr const char* kPanelError = "погрешность f − P";
+inline constexpr const char* kPanelLebesgue = "функция Лебега λ(x)";
+inline constexpr const char* kPanelOmega = "узловой многочлен ω(x)";
+inline constexpr const char* kLogLebesgue = "λ(x) в логарифмическом масштабе";
+inline constexpr const char* kLogOmega = "|ω(x)| в логарифмическом масштабе";
+inline constexpr const char* kView = "Вид:";
+inline constexpr const char* kViewPlot = "график";
+inline constexpr const char* kViewConvergence = "погрешность в зависимости от N";
+inline constexpr const char* kSplineBox = "Кубический сплайн";
+inline constexpr const char* kBrokenLineBox = "Ломаная";
+
+// The lower panel of the nodes: titles, axes, legends.
+inline constexpr const char* kLebesgueTitle = "Функция Лебега λ(x) = Σ|l_i(x)|";
+inline constexpr const char* kOmegaTitle = "Узловой многочлен ω(x) = (x − x_1)…(x − x_N)";
+inline constexpr const char* kAxisLebesgue = "λ(x)";
+inline constexpr const char* kAxisOmega = "ω(x)";
+inline constexpr const char* kAxisAbsOmega = "|ω(x)|";
+// An ω too large or too small for an axis is drawn divided by a power of ten: "%1" its exponent.
+inline constexpr const char* kAxisOmegaScaled = "ω(x) · 10^(%1)";
+inline constexpr const char* kAxisAbsOmegaScaled = "|ω(x)| · 10^(%1)";
+inline constexpr const char* kLebesgueLegend = "λ(x)";
+inline constexpr const char* kChebyshevLebesgueLegend = "λ(x), узлы Чебышёва";
+inline constexpr const char* kOmegaLegend = "ω(x)";
+inline constexpr const char* kChebyshevOmegaLegend = "ω(x), узлы Чебышёва";
+inline constexpr const char* kAbsOmegaLegend = "|ω(x)|";
+inline constexpr const char* kChebyshevAbsOmegaLegend = "|ω(x)|, узлы Чебышёва";
+
+// The piecewise curves through the same nodes.
+inline constexpr const char* kSpline = "S(x): естественный кубический сплайн";
+inline constexpr const char* kBrokenLine = "ломаная";
+
+// Readouts of the window and of tabulon-cli --report: "%1" a number, "%2" the interval.
+inline constexpr const char* kLebesgueReadout = "Λ = max λ(x) = %1 на %2";
+inline constexpr const char* kLebesgueReadoutChebyshev = "по узлам Чебышёва: Λ = %1";
+inline constexpr const char* kOmegaReadout = "max |ω(x)| = %1 на %2";
+inline constexpr const char* kOmegaReadoutChebyshev = "по узлам Чебышёва: max |ω(x)| = %1";
+inline constexpr const char* kSplineReadout = "сплайн: max |f − S| = %1";
+inline constexpr const char* kBrokenLineReadout = "ломаная: max |f − S| = %1";
+inline constexpr const char* kChebyshevUnavailableNodes = "узлы Чебышёва: f не определена в их узле";
+
+// The error against the number of nodes: "%1" the interval, "%2" the current N.
+inline constexpr const char* kConvergenceTitle = "Погрешность max |f − P| на %1 в зависимости от числа узлов N";
+inline constexpr const char* kConvergenceCaption =
+    "P по барицентрической формуле: это погрешность самого многочлена,\nа не ошибки округления его записи по степеням";
+inline constexpr const char* kConvergenceUnbounded = "f не ограничена на %1: max |f − P| = ∞, кривые не нарисованы";
+inline constexpr const char* kConvergenceTableOnly = "Погрешность в зависимости от N строится только для тестовой функции.";
+inline constexpr const char* kAxisN = "N";
+inline constexpr const char* kAxisMaxError = "max |f − P|";
+inline constexpr const char* kUniformNodes = "равноотстоящие узлы";
+inline constexpr const char* kChebyshevNodeSet = "узлы Чебышёва";
+inline constexpr const char* kCurrentN = "N = %1";
+
 // The status line under the pointer: "%1" a value.
 inline constexpr const char* kPointerX = "x = %1";
 inline constexpr const char* kPointerP = "P(x) = %1";
@@ -71,6 +125,11 @@ inline constexpr const char* kCliPlotSizeAlone = "--plot-size без --plot / --
 inline constexpr const char* kCliPlotUnavailable =
     "--plot: эта сборка собрана без Qt (WITH_GUI=OFF) и рисунков не пишет / "
     "this build has no Qt (WITH_GUI=OFF) and writes no pictures";
+inline constexpr const char* kCliPlotPanel =
+    "--plot-panel: error, lebesgue, omega или/or convergence";
+inline constexpr const char* kCliPlotPanelAlone = "--plot-panel без --plot / --plot-panel needs --plot";
+inline constexpr const char* kCliConvergenceTable =
+    "--plot-panel convergence: только для тестовой функции (--function) / only for a test function (--function)";
 // "%1" why the picture module cannot be used.
 inline constexpr const char* kCliPictureModule = "Рисунок не записан: %1.";
 

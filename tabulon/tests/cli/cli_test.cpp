@@ -169,6 +169,42 @@ TEST(TabulonCli, TheFirstMessageGoesToStandardError)
                   "Сначала постройте многочлен: нажмите «Вычислить» в главном окне.");
 }
 
+// --report: the plot's readouts as lines after the usual output, which is
+// what it is without them; the Chebyshev nodes' figures and the piecewise
+// curves' errors for a test function only.  Figures of an independent
+// computation in 30-digit arithmetic.
+TEST(TabulonCli, ReportAddsTheReadoutsAfterTheOutput)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> readouts;
+    } cases[] = {
+        {{"--form", "lagrange", "--grid", "uniform", "--from", "-1", "--to", "1", "--count", "11", "--function", "5"},
+         {"max |f − P| = 1,9157 на [-1; 1]", "по узлам Чебышёва: max |f − P| = 0,10915",
+          "Λ = max λ(x) = 29,9 на [-1; 1]", "по узлам Чебышёва: Λ = 2,4894",
+          "max |ω(x)| = 0,0085323 на [-1; 1]", "по узлам Чебышёва: max |ω(x)| = 0,00097656",
+          "сплайн: max |f − S| = 0,021974", "ломаная: max |f − S| = 0,067442"}},
+        {{"--form", "newton", "--x", "3;1;2", "--y", "9;1;4"},
+         {"Λ = max λ(x) = 1,25 на [1; 3]", "max |ω(x)| = 0,3849 на [1; 3]"}},
+    };
+    for (const auto& c : cases) {
+        const CliRun plain = runCli(c.args);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        std::vector<std::string> args = c.args;
+        args.push_back("--report");
+        const CliRun report = runCli(args);
+        EXPECT_EQ(report.status, 0);
+        EXPECT_EQ(report.err, "");
+        EXPECT_EQ(report.out, plain.out + joined(c.readouts));
+    }
+    // The error against N needs a test function.
+    const CliRun table = runCli({"--form", "newton", "--x", "3;1;2", "--y", "9;1;4", "--plot", "a.png",
+                                 "--plot-panel", "convergence"});
+    EXPECT_EQ(table.status, 2);
+    EXPECT_EQ(table.err, "tabulon-cli: --plot-panel convergence: только для тестовой функции (--function) / "
+                         "only for a test function (--function)\nСправка / help: tabulon-cli --help\n");
+}
+
 TEST(TabulonCli, UsageErrorsAndHelp)
 {
     const std::vector<std::vector<std::string>> usage{

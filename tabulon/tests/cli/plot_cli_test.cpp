@@ -91,6 +91,34 @@ TEST_F(PlotCli, WritesPicturesWithoutADisplayAndPrintsTheSame)
     EXPECT_NE(text.find("max |f − P| = 1,9157"), std::string::npos);
 }
 
+// --plot-panel chooses what the picture shows below the polynomial, or the
+// view of the error against N; the printed lines stay the same.
+TEST_F(PlotCli, PlotPanelChoosesWhatThePictureShows)
+{
+    const CliRun plain = run(kRunge);
+    // The painter splits a text where its font changes: the title and the
+    // readout's number are looked for apart.
+    const struct {
+        const char* panel;
+        const char* title;
+        const char* readout;
+    } cases[] = {
+        {"error", "Погрешность интерполирования", "max |f − P| = 1,9157"},
+        {"lebesgue", "Функция Лебега", "29,9 "},
+        {"omega", "Узловой многочлен", "0,0085323 "},
+        {"convergence", "в зависимости от числа узлов N", "равноотстоящие узлы"},
+    };
+    for (const auto& c : cases) {
+        const std::string svg = (dir / (std::string(c.panel) + ".svg")).string();
+        const CliRun r = run(with(kRunge, {"--plot", svg, "--plot-panel", c.panel}));
+        EXPECT_EQ(r.status, 0) << c.panel << ": " << r.err;
+        EXPECT_EQ(r.out, plain.out) << c.panel;
+        const std::string text = readFile(svg);
+        EXPECT_NE(text.find(c.title), std::string::npos) << c.panel;
+        EXPECT_NE(text.find(c.readout), std::string::npos) << c.panel;
+    }
+}
+
 TEST_F(PlotCli, RefusalsAndFailures)
 {
     const struct {
@@ -102,6 +130,9 @@ TEST_F(PlotCli, RefusalsAndFailures)
         {{"--plot-size", "640x480"}, 2, "--plot-size без --plot"},
         {{"--plot", "a.png", "--plot-size", "64x48"}, 2, "--plot-size: ШxВ"},
         {{"--plot", "a.png", "--plot-size", "640*480"}, 2, "--plot-size: ШxВ"},
+        {{"--plot", "a.png", "--plot-panel", "spline"}, 2,
+         "tabulon-cli: --plot-panel: error, lebesgue, omega или/or convergence\nСправка / help: tabulon-cli --help\n"},
+        {{"--plot-panel", "omega"}, 2, "--plot-panel без --plot"},
         {{"--plot", "/нет/такой/папки/a.png"}, 1, "Файл «/нет/такой/папки/a.png» не сохранён: нет такой папки.\n"},
     };
     for (const auto& c : cases) {

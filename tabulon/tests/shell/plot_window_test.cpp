@@ -5,6 +5,7 @@
 #include "workbench_fixture.h"
 
 #include "node_grid_window.h"
+#include "plot_lesson_controls.h"
 
 #include "core/plot/plot_texts.h"
 
@@ -17,6 +18,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -297,6 +299,66 @@ TEST_F(PlotWorkbench, AGeneratedGridKeepsItsIntervalInTheReadouts)
     click(w->plot().compare);
     EXPECT_THAT(errorTitle(), HasSubstr("на [-1; 1]"));
     EXPECT_THAT(errorTitle(), HasSubstr("по узлам Чебышёва: max |f − P| = 0,40202"));
+}
+
+// Chooses entry `index` of a list with the keys a person would press.
+void choose(QComboBox* box, int index)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    QApplication::processEvents();
+}
+
+// Each lower panel, with the comparison, gives its readouts for both node
+// sets; the spline adds its own; the error against N replaces the plot and
+// marks the current N; a typed table has the nodes' panels but not the
+// error against N.  The figures are those of an independent computation.
+TEST_F(PlotWorkbench, EachLowerPanelAndViewShowsItsReadouts)
+{
+    runge();
+    openPlot();
+    PlotLessonControls& lesson = *w->plot().lesson;
+    click(w->plot().compare);
+    const struct {
+        int panel;
+        const char* readout;
+        const char* chebyshev;
+        const char* logLabel;
+    } cases[] = {
+        {0, "max |f − P| = 1,9157 на [-1; 1]", "по узлам Чебышёва: max |f − P| = 0,10915", texts::kLogError},
+        {1, "Λ = max λ(x) = 29,9 на [-1; 1]", "по узлам Чебышёва: Λ = 2,4894", texts::kLogLebesgue},
+        {2, "max |ω(x)| = 0,0085323 на [-1; 1]", "по узлам Чебышёва: max |ω(x)| = 0,00097656", texts::kLogOmega},
+    };
+    for (const auto& c : cases) {
+        choose(lesson.lower, c.panel);
+        ASSERT_EQ(shown().panels.size(), 2U) << c.panel;
+        EXPECT_THAT(errorTitle(), HasSubstr(c.readout));
+        EXPECT_THAT(errorTitle(), HasSubstr(c.chebyshev));
+        EXPECT_EQ(w->plot().logError->text(), QString::fromUtf8(c.logLabel));
+        EXPECT_EQ(charts().size(), 2U);
+    }
+
+    click(lesson.spline);
+    EXPECT_THAT(shown().panels[0].title, HasSubstr("сплайн: max |f − S| = 0,021974"));
+
+    choose(lesson.view, 1);
+    ASSERT_EQ(shown().panels.size(), 1U);
+    EXPECT_THAT(shown().panels[0].title, HasSubstr(texts::kConvergenceCaption));
+    EXPECT_EQ(shown().panels[0].series.back().legend, "N = 11");
+    EXPECT_FALSE(lesson.lower->isEnabled());
+    EXPECT_FALSE(w->plot().compare->isEnabled());
+    choose(lesson.view, 0);
+    EXPECT_EQ(shown().panels.size(), 2U);
+
+    typedTable({"1", "2", "3"}, {"1", "4", "9"});
+    compute();
+    QApplication::processEvents();
+    choose(lesson.lower, 1);
+    ASSERT_EQ(shown().panels.size(), 2U);
+    EXPECT_THAT(errorTitle(), HasSubstr("Λ = max λ(x) = 1,25 на [1; 3]"));
+    EXPECT_FALSE(lesson.view->isEnabled());
 }
 
 // Values a picture cannot hold: the window says so instead of a plot.

@@ -1,0 +1,82 @@
+#include "plot_lesson_controls.h"
+
+#include "core/plot/plot_texts.h"
+
+#include <qt/error_guard.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace tabulon::shell {
+
+namespace {
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+PlotLessonControls::PlotLessonControls(QWidget* parent)
+    : QWidget(parent), view(new QComboBox), lower(new QComboBox), spline(new QCheckBox(text(plot_texts::kSplineBox))),
+      brokenLine(new QCheckBox(text(plot_texts::kBrokenLineBox)))
+{
+    view->addItems({text(plot_texts::kViewPlot), text(plot_texts::kViewConvergence)});
+    lower->addItems({text(plot_texts::kPanelError), text(plot_texts::kPanelLebesgue), text(plot_texts::kPanelOmega)});
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 4, 6, 0);
+    auto* viewLabel = new QLabel(text(plot_texts::kView));
+    viewLabel->setBuddy(view);
+    auto* lowerLabel = new QLabel(text(plot_texts::kLowerPanel));
+    lowerLabel->setBuddy(lower);
+    row->addWidget(viewLabel);
+    row->addWidget(view);
+    row->addSpacing(12);
+    row->addWidget(lowerLabel);
+    row->addWidget(lower);
+    row->addSpacing(12);
+    row->addWidget(spline);
+    row->addWidget(brokenLine);
+    row->addStretch(1);
+
+    for (QComboBox* box : {view, lower})
+        platform::connectGuarded(box, &QComboBox::currentIndexChanged, this, [this](int) { emit panelChanged(); });
+    for (QCheckBox* box : {spline, brokenLine})
+        platform::connectGuarded(box, &QCheckBox::toggled, this, [this](bool) { emit curvesChanged(); });
+}
+
+plot::PlotOptions PlotLessonControls::options(plot::PlotOptions base) const
+{
+    static constexpr plot::LowerPanel kPanels[] = {plot::LowerPanel::Error, plot::LowerPanel::Lebesgue,
+                                                   plot::LowerPanel::Omega};
+    base.lower = kPanels[std::clamp(lower->currentIndex(), 0, 2)];
+    base.spline = spline->isChecked();
+    base.brokenLine = brokenLine->isChecked();
+    return base;
+}
+
+bool PlotLessonControls::convergence() const { return view->currentIndex() == 1 && view->isEnabled(); }
+
+bool PlotLessonControls::errorPanel() const { return lower->currentIndex() == 0; }
+
+const char* PlotLessonControls::logLabel() const
+{
+    switch (lower->currentIndex()) {
+    case 1:
+        return plot_texts::kLogLebesgue;
+    case 2:
+        return plot_texts::kLogOmega;
+    default:
+        return plot_texts::kLogError;
+    }
+}
+
+void PlotLessonControls::offer(bool plotted, bool functionTask)
+{
+    view->setEnabled(functionTask);
+    lower->setEnabled(plotted && !convergence());
+    spline->setEnabled(plotted && !convergence());
+    brokenLine->setEnabled(plotted && !convergence());
+}
+
+}  // namespace tabulon::shell

@@ -1,0 +1,44 @@
+// The plot window's row of lesson controls: which view ("график" or the
+// error against N), what the lower panel shows (the error, the Lebesgue
+// function, the node polynomial) and the piecewise curves to add.
+#pragma once
+
+#include "core/plot/plot_model.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+
+namespace tabulon::shell {
+
+class PlotLessonControls : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlotLessonControls(QWidget* parent = nullptr);
+
+    // The window's own options with what these controls choose.
+    plot::PlotOptions options(plot::PlotOptions base) const;
+    // The view of the error against N is chosen.
+    bool convergence() const;
+    // The label of the log-scale box for the lower panel chosen.
+    const char* logLabel() const;
+    // The lower panel shows the error (the table task then has none).
+    bool errorPanel() const;
+    // What the task offers: the error against N and the error panel need a
+    // test function; the nodes' panels and the curves need a plot.
+    void offer(bool plotted, bool functionTask);
+
+    QComboBox* view;   // "график" or the error against N
+    QComboBox* lower;  // the error, λ(x) or ω(x)
+    QCheckBox* spline;
+    QCheckBox* brokenLine;
+
+signals:
+    // The view or the lower panel changed: the view starts afresh.
+    void panelChanged();
+    // A curve was added or taken away: the view stays.
+    void curvesChanged();
+};
+
+}  // namespace tabulon::shell
