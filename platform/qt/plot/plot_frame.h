@@ -45,13 +45,19 @@ public:
     Canvas& canvas() { return *m_canvas; }
 
     // What the save buttons do after their dialogs: write the picture (PNG
-    // or SVG by the extension) or the data.  The message is shown in a box
-    // and returned; nothing is returned on success, which the status line
-    // reports.
-    std::optional<std::string> savePicture(const QString& path);
+    // or SVG by the extension) at `size` pixels (empty: the plot's size on
+    // screen) or the data.  The message is shown in a box and returned;
+    // nothing is returned on success, which the status line reports.
+    std::optional<std::string> savePicture(const QString& path, QSize size = {});
     std::optional<std::string> saveData(const QString& path);
 
+    // "Крупнее" / "Мельче" (Ctrl++ / Ctrl+−): the texts and lines of this
+    // window's plot and of its pictures, a step of 1,25 times each.
+    void scaleTexts(int steps);
+
     QCheckBox* showAll;
+    QPushButton* larger;
+    QPushButton* smaller;
     QPushButton* resetView;
     QPushButton* savePictureButton;
     QPushButton* saveDataButton;
@@ -71,6 +77,8 @@ private:
     std::function<std::string()> m_csv;
     std::function<std::string(double)> m_pointerText;
     QString m_lastFolder;
+    QSize m_lastSize;  // the picture size chosen last; empty: the window's
+    int m_textSteps = 0;
 };
 
 }  // namespace platform::plot
