@@ -19,10 +19,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
-#include <QPushButton>
-#include <QTest>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtCharts/QChart>
 

@@ -69,6 +69,7 @@ constexpr double kAxisTitlePixels = 13;
 constexpr double kLabelPixels = 12;
 constexpr double kThickLine = 2.5;
 constexpr double kThinLine = 1.5;
+constexpr int kLegendRow = 8;  // the most legend entries laid out in one row over a chart
 
 // Ticks at round numbers: 1, 2 or 5 times a power of ten, at most `most`
 // steps over the span.
@@ -345,6 +346,11 @@ void ChartCanvas::setScene(const Scene& scene)
         if (scene.hint.empty())
             for (const Series& series : source.series)
                 addSeries(panel, series, source.yAll, {scene.x.to - scene.x.from, source.yDefault.to - source.yDefault.from});
+        // A legend of many entries does not fit one row (Qt would elide its
+        // texts to nothing): it goes down the right side instead.
+        if (std::count_if(source.series.begin(), source.series.end(),
+                          [](const Series& series) { return !series.legend.empty(); }) > kLegendRow)
+            panel.chart->legend()->setAlignment(Qt::AlignRight);
         m_scene.addItem(panel.chart);
         m_panels.push_back(panel);
     }

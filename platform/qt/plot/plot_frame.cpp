@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,8 +29,7 @@ namespace platform::plot {
 
 PlotFrame::PlotFrame(QWidget* parent)
     : QWidget(parent), showAll(new QCheckBox(QString::fromUtf8(texts::kShowAll))),
-      larger(new QPushButton(QString::fromUtf8(texts::kLarger))),
-      smaller(new QPushButton(QString::fromUtf8(texts::kSmaller))),
+      larger(new QToolButton), smaller(new QToolButton),
       resetView(new QPushButton(QString::fromUtf8(texts::kResetView))),
       savePictureButton(new QPushButton(QString::fromUtf8(texts::kSavePicture))),
       saveDataButton(new QPushButton(QString::fromUtf8(texts::kSaveData))), status(new QLabel),
@@ -40,18 +40,24 @@ PlotFrame::PlotFrame(QWidget* parent)
     layout->setSpacing(4);
     m_controls->setSpacing(12);
     m_controls->addStretch(1);
-    for (QWidget* w : {static_cast<QWidget*>(showAll), static_cast<QWidget*>(larger), static_cast<QWidget*>(smaller),
-                       static_cast<QWidget*>(resetView), static_cast<QWidget*>(savePictureButton),
-                       static_cast<QWidget*>(saveDataButton)})
+    for (QWidget* w : {static_cast<QWidget*>(showAll), static_cast<QWidget*>(resetView),
+                       static_cast<QWidget*>(savePictureButton), static_cast<QWidget*>(saveDataButton)})
         m_controls->addWidget(w);
+    larger->setText(QString::fromUtf8(texts::kLarger));
     larger->setToolTip(QString::fromUtf8(texts::kLargerTip));
+    smaller->setText(QString::fromUtf8(texts::kSmaller));
     smaller->setToolTip(QString::fromUtf8(texts::kSmallerTip));
     saveDataButton->hide();
     layout->addLayout(m_controls);
     layout->addWidget(m_canvas->widget(), 1);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status->setMinimumHeight(status->fontMetrics().height() + 4);
-    layout->addWidget(status);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(4);
+    bottom->addWidget(status, 1);
+    bottom->addWidget(larger);
+    bottom->addWidget(smaller);
+    layout->addLayout(bottom);
     idleStatus();
 
     connectGuarded(showAll, &QCheckBox::toggled, this, [this](bool) { startView(); });

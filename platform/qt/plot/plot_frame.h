@@ -1,7 +1,7 @@
 // The body of a plot window, shared by both programs: a row of controls
 // (the program's own first, then "Показать всё", "Исходный вид" and the
 // two save buttons), the canvas, and a status line with the values under
-// the pointer.  The program gives it scenes and, optionally, the texts of
+// the pointer and "Крупнее" / "Мельче" at its end.  The program gives it scenes and, optionally, the texts of
 // the status line and of the data file.
 #pragma once
 
@@ -18,6 +18,7 @@ class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace platform::plot {
 
@@ -56,8 +57,8 @@ public:
     void scaleTexts(int steps);
 
     QCheckBox* showAll;
-    QPushButton* larger;
-    QPushButton* smaller;
+    QToolButton* larger;  // at the right of the status line, where the row of controls has no room
+    QToolButton* smaller;
     QPushButton* resetView;
     QPushButton* savePictureButton;
     QPushButton* saveDataButton;
