@@ -300,4 +300,18 @@ std::string shortNumber(double value, int digits)
     return negative ? "-" + shaped : shaped;
 }
 
+std::string powerOfTen(int exponent)
+{
+    static const char* const superscripts[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    std::string text = exponent < 0 ? "10⁻" : "10";
+    for (const char digit : std::to_string(std::abs(exponent)))
+        text += superscripts[digit - '0'];
+    return text;
+}
+
+double sizeScale(double width, double height)
+{
+    return std::max(1.0, std::min(width / kPictureWidth, height / kPictureHeight));
+}
+
 }  // namespace platform::plot

@@ -16,6 +16,16 @@ namespace platform::plot {
 // of a plot window opened at its first size.
 inline constexpr int kPictureWidth = 1000;
 inline constexpr int kPictureHeight = 700;
+// The sizes a picture file may have.
+inline constexpr int kPictureMinWidth = 200;
+inline constexpr int kPictureMinHeight = 150;
+inline constexpr int kPictureMaxSide = 8000;
+
+// How much larger than at the reference size above texts and lines are
+// drawn at width x height: in proportion to the picture (the smaller of the
+// two ratios, so that texts fit both ways), never below 1, where texts are
+// as small as they stay readable.
+double sizeScale(double width, double height);
 
 struct Point {
     double x = 0;
@@ -52,15 +62,22 @@ Range withMargin(const Fit& fit);
 
 // Named colours; the canvas decides the shades (readable on a projector and
 // for the colour-blind).
-enum class Colour { Black, Blue, Red, Green, Orange, Purple, Brown, Teal, Grey };
+enum class Colour { Black, Blue, Red, Green, Orange, Purple, Brown, Teal, Grey, Pink, Olive };
 
 struct Series {
     enum class Kind { Line, Markers, VerticalLine };
     Kind kind = Kind::Line;
     std::string legend;  // empty: no entry in the legend
     Colour colour = Colour::Blue;
-    bool dashed = false;
+    bool dashed = false;  // with `dotted` too: dash and dot
+    bool dotted = false;
     bool thick = false;
+    // Line: the pointer over the curve or over its legend entry, or a click
+    // on the entry, picks it out: it is drawn bolder, the other pickable
+    // curves fade, and `pickedLabel` is shown beside the point `pickedAt`.
+    bool pickable = false;
+    std::string pickedLabel;
+    Point pickedAt;
     // Line: each piece is drawn on its own, never joined to the next one
     // (a curve broken at a pole has two pieces).  Markers: the points of
     // pieces[0].  VerticalLine: a line across the panel at pieces[0][0].x.
@@ -139,5 +156,8 @@ Polyline simplified(const Polyline& line, double xScale, double yScale, bool log
 // workbench's form "·(10^(-7))" below 0,0001 and from 10^15 up.  Not finite:
 // "∞", "-∞" or "—".
 std::string shortNumber(double value, int digits = 5);
+
+// The label of a decade on a logarithmic axis: "10⁻⁵", "10⁰", "10¹²".
+std::string powerOfTen(int exponent);
 
 }  // namespace platform::plot

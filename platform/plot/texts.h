@@ -9,12 +9,24 @@ inline constexpr const char* kResetView = "Исходный вид";
 inline constexpr const char* kShowAll = "Показать всё";
 inline constexpr const char* kSavePicture = "Сохранить рисунок…";
 inline constexpr const char* kSaveData = "Сохранить данные…";
+inline constexpr const char* kLarger = "Крупнее";
+inline constexpr const char* kSmaller = "Мельче";
+inline constexpr const char* kLargerTip = "Крупнее шрифты и линии (Ctrl++)";
+inline constexpr const char* kSmallerTip = "Мельче шрифты и линии (Ctrl+−)";
 inline constexpr const char* kNavigation =
     "Колесо мыши — масштаб, перетаскивание — сдвиг, правая кнопка или Shift — увеличить выделенное";
 
 inline constexpr const char* kPictureDialogTitle = "Сохранить рисунок";
 inline constexpr const char* kPictureFilterPng = "Рисунок PNG (*.png)";
 inline constexpr const char* kPictureFilterSvg = "Рисунок SVG (*.svg)";
+// The size of a picture: its dialog, the presets ("%1", "%2" the window's
+// width and height) and the fields.
+inline constexpr const char* kSizeDialogTitle = "Размер рисунка";
+inline constexpr const char* kSizeWindow = "как окно: %1 × %2";
+inline constexpr const char* kSizeWidth = "Ширина, точек:";
+inline constexpr const char* kSizeHeight = "Высота, точек:";
+inline constexpr const char* kSizePreset = "Размер:";
+inline constexpr const char* kSizeOther = "другой";
 inline constexpr const char* kDataDialogTitle = "Сохранить данные";
 inline constexpr const char* kDataFilter = "Таблица CSV (*.csv)";
 

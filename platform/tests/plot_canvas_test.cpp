@@ -6,6 +6,7 @@
 #include <plot/scene.h>
 #include <plot/texts.h>
 #include <qt/plot/canvas.h>
+#include <qt/plot/picture_file.h>
 #include <qt/plot/plot_frame.h>
 #include <qt/testing/gui_driver.h>
 
@@ -15,9 +16,13 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
+#include <QImage>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QtCharts/QChart>
 
@@ -25,12 +30,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <new>
 
 namespace platform::plot {
 namespace {
 
 using platform::testing::ModalWatcher;
+using platform::testing::click;
 
 // Two panels whose y labels differ in width: short ones above; long ones,
 // or a logarithmic axis, below.  Above, fifteen node labels nearly at one
@@ -175,6 +182,59 @@ TEST_F(ShownCanvas, ASceneArrivingMidDragEndsTheDrag)
     }
 }
 
+// A logarithmic axis is labelled at its decades as powers of ten, written
+// left of the plot area, over the axis' own (invisible) labels.
+TEST_F(ShownCanvas, LogAxesAreLabelledInPowersOfTen)
+{
+    show(twoPanels(true));
+    QChart* lower = chartsOf(*canvas).back();
+    QStringList decades;
+    for (QGraphicsItem* item : lower->childItems())
+        if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible()) {
+            decades << text->text();
+            EXPECT_LT(text->mapToItem(lower, text->boundingRect().topRight()).x(), lower->plotArea().left());
+        }
+    ASSERT_FALSE(decades.isEmpty());
+    EXPECT_TRUE(decades.contains(QString::fromUtf8("10⁰")));
+    for (const QString& decade : decades) {
+        bool known = false;
+        for (int e = -12; e <= 3; ++e)
+            known = known || decade == QString::fromStdString(powerOfTen(e));
+        EXPECT_TRUE(known) << decade.toStdString();
+    }
+}
+
+// The largest font size an SVG picture uses, in pixels.
+double largestFont(const std::string& svg)
+{
+    double largest = 0;
+    const std::string key = "font-size=\"";
+    for (auto at = svg.find(key); at != std::string::npos; at = svg.find(key, at + 1))
+        largest = std::max(largest, std::atof(svg.c_str() + at + key.size()));
+    return largest;
+}
+
+// A picture of any size is the window's plot scaled: a PNG has the size
+// asked for, and the texts of an SVG keep their height in proportion to the
+// picture's.  The window keeps its own layout afterwards.
+TEST_F(ShownCanvas, PicturesKeepTheProportionsOfTextToPlot)
+{
+    const Scene scene = twoPanels(true);
+    show(scene);
+    const View view = canvas->view();
+    const double shown = chartsOf(*canvas).front()->titleFont().pixelSize();
+
+    const std::string png = pictureBytes(*canvas, scene, view, PictureType::Png, 1920, 1080);
+    const QImage image = QImage::fromData(QByteArray::fromStdString(png), "PNG");
+    EXPECT_EQ(image.size(), QSize(1920, 1080));
+
+    const double small = largestFont(pictureBytes(*canvas, scene, view, PictureType::Svg, 1280, 720));
+    const double large = largestFont(pictureBytes(*canvas, scene, view, PictureType::Svg, 1920, 1080));
+    ASSERT_GT(small, 0);
+    EXPECT_NEAR((large / 1080) / (small / 720), 1, 0.05) << small << " px at 720, " << large << " px at 1080";
+    EXPECT_EQ(chartsOf(*canvas).front()->titleFont().pixelSize(), shown);
+}
+
 class Frame : public ::testing::Test {
 protected:
     void SetUp() override
@@ -213,6 +273,29 @@ TEST_F(Frame, AZoomUnticksShowAllAndANewPlotClearsTheStatusLine)
     ASSERT_TRUE(frame.status->text().startsWith(QString::fromUtf8("Данные сохранены")));
     frame.showScene(twoPanels(true), true);
     EXPECT_EQ(frame.status->text(), QString::fromUtf8(texts::kNavigation));
+}
+
+// Ctrl++ and Ctrl+− scale the texts and lines of the plot, and nothing else:
+// the view stays as the user left it.
+TEST_F(Frame, CtrlPlusAndMinusScaleTheTexts)
+{
+    const auto title = [&] { return chartsOf(frame.canvas()).front()->titleFont().pixelSize(); };
+    const auto line = [&] {
+        return static_cast<QLineSeries*>(chartsOf(frame.canvas()).front()->series().front())->pen().widthF();
+    };
+    const int plain = title();
+    const double plainLine = line();
+    const View view = frame.view();
+    QTest::keyClick(&frame, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&frame, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_NEAR(title(), plain * 1.5625, 1);
+    EXPECT_NEAR(line(), plainLine * 1.5625, 1e-9);
+    EXPECT_EQ(frame.view(), view);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&frame, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(title(), plain);
+    click(frame.larger);
+    EXPECT_EQ(title(), plain);
 }
 
 TEST_F(Frame, AFaultInAHandlerIsReportedAndTheWindowGoesOn)

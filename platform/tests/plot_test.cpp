@@ -40,6 +40,27 @@ TEST(ShortNumber, DigitsCommaAndPowersOfTen)
         EXPECT_EQ(shortNumber(c.value, c.digits), c.text) << c.value;
 }
 
+TEST(LogAxisLabels, DecadesAsPowersOfTen)
+{
+    const struct {
+        int exponent;
+        const char* text;
+    } cases[] = {{-5, "10⁻⁵"}, {0, "10⁰"}, {1, "10¹"}, {-12, "10⁻¹²"}, {308, "10³⁰⁸"}, {-10, "10⁻¹⁰"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(powerOfTen(c.exponent), c.text) << c.exponent;
+}
+
+// Texts and lines grow with the picture from the reference size on, by the
+// tighter of its two ratios; below it they keep their size.
+TEST(PictureScale, FollowsTheTighterSideAndNeverShrinks)
+{
+    EXPECT_DOUBLE_EQ(sizeScale(kPictureWidth, kPictureHeight), 1);
+    EXPECT_DOUBLE_EQ(sizeScale(1920, 1080), 1080.0 / kPictureHeight);
+    EXPECT_DOUBLE_EQ(sizeScale(4000, 700), 1);
+    EXPECT_DOUBLE_EQ(sizeScale(3000, 4000), 3);
+    EXPECT_DOUBLE_EQ(sizeScale(640, 480), 1);
+}
+
 // Each reason a save fails for, in the words of the message; a real
 // failure (a pipe under the name) shows the wiring.
 TEST(WholeFile, FailuresSayWhy)

@@ -111,7 +111,9 @@ bool readPlotSize(const std::string& text, int& width, int& height)
         return false;
     width = std::stoi(text.substr(0, x));
     height = std::stoi(text.substr(x + 1));
-    return width >= 200 && height >= 150 && width <= 8000 && height <= 8000;
+    using namespace platform::plot;
+    return width >= kPictureMinWidth && height >= kPictureMinHeight && width <= kPictureMaxSide &&
+           height <= kPictureMaxSide;
 }
 
 // --plot-panel: the name of what the picture shows, for a picture; the

@@ -5,6 +5,7 @@
 #include "weight_text.h"
 
 #include <text/fill.h>
+#include <text/plural.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,16 @@ using platform::plot::shortNumber;
 using platform::plot::withMargin;
 
 constexpr int kSteps = 2000;
-constexpr int kLabelled = 10;  // up to this many sub-intervals the curves get legends and labels
+constexpr int kLabelled = 10;  // up to this many sub-intervals the weights are labelled on the plot
+constexpr int kInLegend = 20;  // up to this many sub-intervals every curve has a legend entry
+
+// The curves' colours, nine of a qualitative palette, in an order that keeps
+// neighbouring curves apart; the line pattern (solid, dashed, dotted,
+// dash-dot) changes after each round of them, so that up to 36 curves
+// differ in colour or pattern, and the pointer picks out any one.
+const Colour kPalette[] = {Colour::Blue,  Colour::Orange, Colour::Green, Colour::Red,  Colour::Purple,
+                           Colour::Brown, Colour::Pink,   Colour::Olive, Colour::Teal};
+constexpr int kPatterns = 4;
 
 // l_0 .. l_n at the point X, as "Вычислить" computes the weights at x.
 WeightArray basisAt(const WeightGrid& grid, double x)
@@ -77,11 +87,16 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
     const WeightGrid& grid = *shown;
     const BasisCurves curves = sampleBasis(grid);
     const bool labelled = grid.n <= kLabelled;
-    static const Colour palette[] = {Colour::Blue,  Colour::Red,   Colour::Green, Colour::Orange,
-                                     Colour::Purple, Colour::Brown, Colour::Teal};
+    // The weights where the line at x crosses the curves, with the grid's texts.
+    const WeightArray weights = basisAt(grid, grid.x);
+    const WeightRow texts = Okruglenie(weights, grid.n);
 
     Panel panel;
-    panel.title = fill(plot_texts::kTitle, {std::to_string(grid.n), shortNumber(grid.h, 6)}) + "\n" +
+    const std::string parts =
+        std::to_string(grid.n) + " " +
+        platform::countForm(grid.n, plot_texts::kSubIntervalOne, plot_texts::kSubIntervalMany, plot_texts::kSubIntervalMany);
+    const std::string interval = "[" + shortNumber(grid.a, 6) + "; " + shortNumber(grid.b, 6) + "]";
+    panel.title = fill(plot_texts::kTitle, {parts, interval, shortNumber(grid.h, 6)}) + "\n" +
                   fill(plot_texts::kTitleLine2, {shortNumber(grid.x, 6)});
     panel.xTitle = plot_texts::kAxisX;
     panel.yTitle = plot_texts::kAxisY;
@@ -97,9 +112,19 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
     for (int i = 0; i <= grid.n; ++i) {
         const std::vector<double>& y = curves.l[static_cast<std::size_t>(i)];
         Series s;
-        s.legend = labelled ? "l" + subscript(i) + "(x)" : std::string();
-        s.colour = palette[i % std::size(palette)];
+        s.legend = grid.n <= kInLegend ? "l" + subscript(i) + "(x)" : std::string();
+        const auto round = static_cast<int>(std::size(kPalette));
+        s.colour = kPalette[i % round];
+        s.dashed = (i / round) % kPatterns == 1 || (i / round) % kPatterns == 3;
+        s.dotted = (i / round) % kPatterns >= 2;
         s.thick = labelled;
+        // Picked out by the pointer, a curve shows its weight (all weights
+        // are labelled anyway on a small grid).
+        s.pickable = true;
+        if (!labelled) {
+            s.pickedLabel = "l" + subscript(i) + " = " + texts.texts[static_cast<std::size_t>(i)];
+            s.pickedAt = {grid.x, static_cast<double>(weights[static_cast<std::size_t>(i)])};
+        }
         Polyline line;
         for (std::size_t k = 0; k < curves.x.size(); ++k) {
             line.push_back({curves.x[k], y[k]});
@@ -126,9 +151,6 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
     line.pieces.push_back({{grid.x, 0}});
     panel.series.push_back(std::move(line));
 
-    // The weights where the line crosses the curves, with the grid's texts.
-    const WeightArray weights = basisAt(grid, grid.x);
-    const WeightRow texts = Okruglenie(weights, grid.n);
     Series crossings;
     crossings.kind = Series::Kind::Markers;
     crossings.legend = plot_texts::kWeights;

@@ -20,10 +20,10 @@ struct BasisCurves {
 
 BasisCurves sampleBasis(const WeightGrid& grid);
 
-// The scene of the window: the curves, the line at x, the weights where it
-// crosses them (labelled "l₂ = " and the weight grid's text, up to 10
-// sub-intervals)
-// and the nodes.  The default view fits 0, 1 and the weights; "Показать
+// The scene of the window: the curves (each with a legend entry up to 20
+// sub-intervals, all pickable: a picked curve of a larger grid shows its
+// weight), the line at x, the weights where it crosses them (labelled "l₂ = "
+// and the weight grid's text, up to 10 sub-intervals) and the nodes.  The default view fits 0, 1 and the weights; "Показать
 // всё" fits the curves.  Without a grid, the hint only.
 platform::plot::Scene basisScene(const std::optional<WeightGrid>& grid);
 

@@ -8,8 +8,11 @@ inline constexpr const char* kMenuItem = "График базисных мног
 inline constexpr const char* kWindowTitle = "Базисные многочлены Лагранжа";
 inline constexpr const char* kHint = "Нажмите «Вычислить», чтобы построить базисные многочлены сетки.";
 
-// "%1" n, "%2" h.
-inline constexpr const char* kTitle = "Базисные многочлены Лагранжа lᵢ(x) сетки из %1 отрезков, h = %2";
+// "%1" the sub-intervals ("6 отрезков"), "%2" the interval, "%3" h.
+inline constexpr const char* kTitle = "Базисные многочлены Лагранжа lᵢ(x) сетки из %1 на %2, h = %3";
+// The sub-intervals after "из" and their count: after 1, 21 … and after the others.
+inline constexpr const char* kSubIntervalOne = "отрезка";
+inline constexpr const char* kSubIntervalMany = "отрезков";
 inline constexpr const char* kTitleLine2 = "высоты пересечений с прямой x = %1 — коэффициенты Лагранжа в таблице";
 inline constexpr const char* kAxisX = "x";
 inline constexpr const char* kAxisY = "lᵢ(x)";

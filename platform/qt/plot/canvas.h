@@ -28,8 +28,15 @@ public:
     virtual View view() const = 0;
 
     // Paints the picture as the widget shows it, laid out at `size` pixels
-    // (the widget's own size when it is shown).
+    // (the widget's own size when it is shown).  Texts and lines grow with
+    // the size as sizeScale() says, so a picture of any size keeps the
+    // proportions of the window.
     virtual void render(QPainter& painter, const QSize& size) = 0;
+
+    // Texts and lines drawn `scale` times their size (a projector wants
+    // them larger), on top of the growth with the size.
+    virtual void setTextScale(double scale) = 0;
+    virtual double textScale() const = 0;
 
     // The mouse changed the view (wheel zoom, drag, rubber band).
     std::function<void(const View&)> viewChanged;

@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
+#include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -45,17 +46,30 @@ QColor colourOf(Colour colour)
     case Colour::Brown: return QColor(0x8c, 0x56, 0x4b);
     case Colour::Teal: return QColor(0x17, 0xa2, 0xb8);
     case Colour::Grey: return QColor(0x7f, 0x7f, 0x7f);
+    case Colour::Pink: return QColor(0xe3, 0x77, 0xc2);
+    case Colour::Olive: return QColor(0xa0, 0xa1, 0x1d);
     }
     return Qt::black;
 }
 
-QFont fontOf(int pixels, bool bold = false)
+// The font of a text `pixels` high at the reference size, drawn `scale`
+// times larger.
+QFont fontOf(double pixels, double scale, bool bold = false)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixels);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels * scale))));
     font.setBold(bold);
     return font;
 }
+
+// The sizes of texts and lines at the reference size, in pixels.
+constexpr double kTitlePixels = 15;
+constexpr double kLegendPixels = 13;
+constexpr double kAxisTitlePixels = 13;
+constexpr double kLabelPixels = 12;
+constexpr double kThickLine = 2.5;
+constexpr double kThinLine = 1.5;
+constexpr int kLegendRow = 8;  // the most legend entries laid out in one row over a chart
 
 // Ticks at round numbers: 1, 2 or 5 times a power of ten, at most `most`
 // steps over the span.
@@ -116,13 +130,31 @@ struct PanelChart {
     int stepsX = 6;  // the most ticks each axis was given room for
     int stepsY = 6;
     bool aligned = false;  // its plot area is set to line up with the others'?
+    // What grows with the picture: each series with its line width or
+    // marker size at the reference size.
+    struct Sized {
+        QAbstractSeries* series;
+        double size;
+    };
+    std::vector<Sized> sized;
+    // The decades of a logarithmic axis, written as powers of ten over the
+    // axis' own labels (which are kept, invisible, for the room they take).
+    std::vector<QGraphicsSimpleTextItem*> decades;
     struct Label {
         QGraphicsRectItem* item;  // a pale box holding the text
         QPointF value;
         QAbstractSeries* series;
         bool right;
+        int pickable = -1;  // shown only while this pickable curve is picked
     };
     std::vector<Label> labels;
+    // The curves the pointer can pick out: their pieces and their pens.
+    struct Pickable {
+        std::vector<QXYSeries*> pieces;
+        QColor colour;
+        double width;
+    };
+    std::vector<Pickable> pickables;
 };
 
 class ChartCanvas : public QGraphicsView, public Canvas {
@@ -145,6 +177,8 @@ public:
     void setView(const View& view) override;
     View view() const override { return m_view; }
     void render(QPainter& painter, const QSize& size) override;
+    void setTextScale(double scale) override;
+    double textScale() const override { return m_textScale; }
 
 protected:
     // Every event handler runs under the error guard: the program's
@@ -175,6 +209,7 @@ protected:
     {
         QGraphicsView::leaveEvent(event);
         guarded(this, [&] {
+            setHovered(-1, -1);
             if (pointerMoved)
                 pointerMoved(std::nullopt);
         });
@@ -200,6 +235,21 @@ private:
     // plot areas one left and one right edge, and places the labels.
     void arrange(bool placed = false);
     void placeLabels();
+    void placeDecades(PanelChart& panel, std::size_t i);
+    // Fonts, lines, markers and margins drawn `scale` times their size.
+    void restyle(double scale);
+    // The label box of a text beside a value, on the chart of `panel`.
+    void addLabel(PanelChart& panel, const std::string& text, QColor colour, QPointF value, QAbstractSeries* series,
+                  bool right, int pickable = -1);
+    // The pickable curve of the panel within a few pixels of `pos` (a scene
+    // position), the nearest one; -1 for none.
+    int pickableAt(std::size_t panel, QPointF pos) const;
+    // The pens of the pickable curves and their labels for the current pick.
+    void showPick();
+    void setHovered(int panel, int index);
+    // The pick in force: the curve under the pointer, else the one chosen in
+    // the legend; {-1, -1} for none.
+    std::pair<int, int> picked() const { return m_hovered.first >= 0 ? m_hovered : m_chosen; }
     void endDrag();
     // The panel whose plot area holds the viewport position, and the value there.
     int panelAt(const QPoint& pos, QPointF* value = nullptr);
@@ -214,6 +264,11 @@ private:
     std::vector<PanelChart> m_panels;
     View m_view;
     QSize m_laidOut;
+    double m_textScale = 1;
+    double m_styled = 0;  // the scale the charts are drawn at; 0 for charts not yet styled
+    std::pair<int, int> m_hovered{-1, -1};  // panel and pickable curve
+    std::pair<int, int> m_chosen{-1, -1};
+    bool m_overLegend = false;  // the pointer is on a pickable curve's legend entry
 
     enum class Drag { None, Pan, Band };
     Drag m_drag = Drag::None;
@@ -260,14 +315,11 @@ void ChartCanvas::setScene(const Scene& scene)
         panel.chart = new QChart;
         panel.chart->setAnimationOptions(QChart::NoAnimation);
         panel.chart->setBackgroundRoundness(0);
-        panel.chart->setMargins(QMargins(6, 4, 10, 4));
         QLocale locale(QLocale::Russian, QLocale::Russia);
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
         panel.chart->setLocale(locale);
         panel.chart->setLocalizeNumbers(true);
-        panel.chart->setTitleFont(fontOf(15, true));
         panel.chart->setTitle(qt(scene.hint.empty() ? source.title : scene.hint).toHtmlEscaped().replace('\n', "<br>"));
-        panel.chart->legend()->setFont(fontOf(13));
         panel.chart->legend()->setAlignment(Qt::AlignTop);
         panel.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
         panel.chart->legend()->setVisible(scene.hint.empty());
@@ -280,38 +332,187 @@ void ChartCanvas::setScene(const Scene& scene)
             auto* y = new QLogValueAxis;
             y->setBase(10);
             y->setLabelFormat(QStringLiteral("%.0e"));
+            y->setLabelsColor(Qt::transparent);
             y->setMinorTickCount(-1);
             panel.y = y;
         } else {
             panel.y = newLinearAxis();
         }
         panel.y->setTitleText(qt(source.yTitle));
-        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(panel.x), panel.y}) {
-            axis->setLabelsFont(fontOf(12));
-            axis->setTitleFont(fontOf(13));
+        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(panel.x), panel.y})
             axis->setGridLineColor(QColor(0xdd, 0xdd, 0xdd));
-        }
         panel.chart->addAxis(panel.x, Qt::AlignBottom);
         panel.chart->addAxis(panel.y, Qt::AlignLeft);
         if (scene.hint.empty())
             for (const Series& series : source.series)
                 addSeries(panel, series, source.yAll, {scene.x.to - scene.x.from, source.yDefault.to - source.yDefault.from});
+        // A legend of many entries does not fit one row (Qt would elide its
+        // texts to nothing): it goes down the right side instead.
+        if (std::count_if(source.series.begin(), source.series.end(),
+                          [](const Series& series) { return !series.legend.empty(); }) > kLegendRow)
+            panel.chart->legend()->setAlignment(Qt::AlignRight);
         m_scene.addItem(panel.chart);
         m_panels.push_back(panel);
     }
-    // Placed and laid out by setView(), which always follows: the new axes
-    // have no ticks yet, and a chart given its place lays itself out.
+    // Placed, styled and laid out by setView(), which always follows: the
+    // new axes have no ticks yet, and a chart given its place lays itself out.
     m_laidOut = {};
+    m_styled = 0;
+    // A curve chosen in the legend stays chosen while the scene has it (a
+    // picture file sets the scene again); the pointer picks afresh.
+    m_hovered = {-1, -1};
+    m_overLegend = false;
+    if (m_chosen.first >= static_cast<int>(m_panels.size()) ||
+        (m_chosen.first >= 0 &&
+         m_chosen.second >= static_cast<int>(m_panels[static_cast<std::size_t>(m_chosen.first)].pickables.size())))
+        m_chosen = {-1, -1};
+}
+
+void ChartCanvas::setTextScale(double scale)
+{
+    m_textScale = scale;
+    if (m_laidOut.isValid()) {
+        const QSize size = m_laidOut;
+        m_laidOut = {};
+        layoutCharts(size);
+    }
+}
+
+void ChartCanvas::restyle(double scale)
+{
+    m_styled = scale;
+    const QFont labels = fontOf(kLabelPixels, scale);
+    for (PanelChart& panel : m_panels) {
+        const double margin = scale;
+        panel.chart->setMargins(QMargins(qRound(6 * margin), qRound(4 * margin), qRound(10 * margin), qRound(4 * margin)));
+        panel.chart->setTitleFont(fontOf(kTitlePixels, scale, true));
+        panel.chart->legend()->setFont(fontOf(kLegendPixels, scale));
+        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(panel.x), panel.y}) {
+            axis->setLabelsFont(labels);
+            axis->setTitleFont(fontOf(kAxisTitlePixels, scale));
+        }
+        for (const PanelChart::Sized& sized : panel.sized) {
+            if (auto* markers = qobject_cast<QScatterSeries*>(sized.series)) {
+                markers->setMarkerSize(sized.size * scale);
+            } else if (auto* line = qobject_cast<QXYSeries*>(sized.series)) {
+                QPen pen = line->pen();
+                pen.setWidthF(sized.size * scale);
+                line->setPen(pen);
+            }
+        }
+        for (PanelChart::Label& label : panel.labels) {
+            auto* text = static_cast<QGraphicsSimpleTextItem*>(label.item->childItems().front());
+            text->setFont(labels);
+            text->setPos(2 * scale, 0);
+            label.item->setRect(text->boundingRect().adjusted(0, 0, 4 * scale, 0));
+        }
+        for (QGraphicsSimpleTextItem* decade : panel.decades)
+            decade->setFont(labels);
+    }
+    showPick();
+}
+
+void ChartCanvas::showPick()
+{
+    const auto [pickedPanel, pickedCurve] = picked();
+    const double scale = m_styled > 0 ? m_styled : 1;
+    for (std::size_t p = 0; p < m_panels.size(); ++p) {
+        PanelChart& panel = m_panels[p];
+        const bool any = pickedPanel == static_cast<int>(p);
+        for (std::size_t i = 0; i < panel.pickables.size(); ++i) {
+            const PanelChart::Pickable& curve = panel.pickables[i];
+            const bool chosen = any && pickedCurve == static_cast<int>(i);
+            QColor colour = curve.colour;
+            if (any && !chosen)
+                colour.setAlpha(50);
+            for (QXYSeries* piece : curve.pieces) {
+                QPen pen = piece->pen();
+                pen.setColor(colour);
+                pen.setWidthF(curve.width * scale * (chosen ? 2.2 : 1));
+                piece->setPen(pen);
+            }
+        }
+    }
+}
+
+void ChartCanvas::setHovered(int panel, int index)
+{
+    const std::pair<int, int> next = index >= 0 ? std::pair{panel, index} : std::pair{-1, -1};
+    if (next == m_hovered)
+        return;
+    m_hovered = next;
+    showPick();
+    placeLabels();
+}
+
+int ChartCanvas::pickableAt(std::size_t p, QPointF pos) const
+{
+    const PanelChart& panel = m_panels[p];
+    if (panel.pickables.empty() || p >= m_view.y.size())
+        return -1;
+    const QPointF local = panel.chart->mapFromScene(pos);
+    const QRectF area = panel.chart->plotArea();
+    const Range& y = m_view.y[p];
+    const auto level = [&](double v) { return panel.log ? std::log10(v) : v; };
+    const double x0 = m_view.x.from;
+    const double xSpan = m_view.x.to - m_view.x.from;
+    const double y0 = level(y.from);
+    const double ySpan = level(y.to) - y0;
+    // The curves' points in the chart's pixels, as the axes map them.
+    const auto pixel = [&](QPointF v) {
+        return QPointF(area.left() + (v.x() - x0) / xSpan * area.width(),
+                       area.bottom() - (level(v.y()) - y0) / ySpan * area.height());
+    };
+    const double reach = 6 * (m_styled > 0 ? m_styled : 1);
+    int nearest = -1;
+    double best = reach;
+    for (std::size_t i = 0; i < panel.pickables.size(); ++i)
+        for (const QXYSeries* piece : panel.pickables[i].pieces) {
+            const QList<QPointF> points = piece->points();
+            for (qsizetype k = 1; k < points.size(); ++k) {
+                const QPointF a = pixel(points[k - 1]);
+                const QPointF b = pixel(points[k]);
+                if (std::min(a.x(), b.x()) > local.x() + best || std::max(a.x(), b.x()) < local.x() - best)
+                    continue;
+                // The distance to the segment a-b.
+                const QPointF ab = b - a;
+                const double length = QPointF::dotProduct(ab, ab);
+                const double t =
+                    length > 0 ? std::clamp(QPointF::dotProduct(local - a, ab) / length, 0.0, 1.0) : 0.0;
+                const QPointF d = local - (a + t * ab);
+                const double distance = std::hypot(d.x(), d.y());
+                if (distance < best) {
+                    best = distance;
+                    nearest = static_cast<int>(i);
+                }
+            }
+        }
+    return nearest;
+}
+
+void ChartCanvas::addLabel(PanelChart& panel, const std::string& text, QColor colour, QPointF value,
+                           QAbstractSeries* series, bool right, int pickable)
+{
+    // The text on a pale box, readable over the curves.
+    auto* box = new QGraphicsRectItem(panel.chart);
+    auto* item = new QGraphicsSimpleTextItem(qt(text), box);
+    item->setBrush(colour.darker(130));
+    box->setBrush(QColor(255, 255, 255, 210));
+    box->setPen(Qt::NoPen);
+    box->setZValue(10);
+    panel.labels.push_back({box, value, series, right, pickable});
 }
 
 void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale)
 {
     QPen pen(colourOf(series.colour));
-    pen.setWidthF(series.thick ? 2.5 : 1.5);
-    if (series.dashed)
-        pen.setStyle(Qt::DashLine);
-    const auto attach = [&](QXYSeries* s, bool first) {
+    const double width = series.thick ? kThickLine : kThinLine;
+    pen.setWidthF(width);
+    if (series.dashed || series.dotted)
+        pen.setStyle(series.dashed && series.dotted ? Qt::DashDotLine : series.dashed ? Qt::DashLine : Qt::DotLine);
+    const auto attach = [&](QXYSeries* s, bool first, double size) {
         panel.chart->addSeries(s);
+        panel.sized.push_back({s, size});
         s->attachAxis(panel.x);
         s->attachAxis(panel.y);
         if (!panel.anchor)
@@ -329,6 +530,7 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
         double yScale = scale.height();
         if (panel.log)
             yScale = std::log10(yAll.to / yAll.from);
+        PanelChart::Pickable pickable{{}, pen.color(), width};
         for (const Polyline& full : series.pieces) {
             const Polyline piece = simplified(full, scale.width(), yScale, panel.log, 1e-4);
             auto* s = new QLineSeries;
@@ -339,15 +541,41 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
             for (const Point& p : piece)
                 points.append({p.x, p.y});
             s->replace(points);
-            attach(s, first);
+            attach(s, first, width);
+            pickable.pieces.push_back(s);
             first = false;
+        }
+        if (series.pickable && !pickable.pieces.empty()) {
+            // The panel is added to m_panels after its series.
+            const int where = static_cast<int>(m_panels.size());
+            const int index = static_cast<int>(panel.pickables.size());
+            for (QLegendMarker* marker : panel.chart->legend()->markers(pickable.pieces.front())) {
+                QObject::connect(marker, &QLegendMarker::hovered, panel.chart, [this, where, index](bool over) {
+                    guarded(this, [&] {
+                        m_overLegend = over;
+                        setHovered(where, over ? index : -1);
+                    });
+                });
+                QObject::connect(marker, &QLegendMarker::clicked, panel.chart, [this, where, index] {
+                    guarded(this, [&] {
+                        const std::pair<int, int> clicked{where, index};
+                        m_chosen = m_chosen == clicked ? std::pair{-1, -1} : clicked;
+                        showPick();
+                        placeLabels();
+                    });
+                });
+            }
+            if (!series.pickedLabel.empty())
+                addLabel(panel, series.pickedLabel, pen.color(), {series.pickedAt.x, series.pickedAt.y},
+                         pickable.pieces.front(), true, index);
+            panel.pickables.push_back(std::move(pickable));
         }
         // A series without any piece still has its line in the legend.
         if (series.pieces.empty() && !series.legend.empty()) {
             auto* s = new QLineSeries;
             s->setName(qt(series.legend));
             s->setPen(pen);
-            attach(s, true);
+            attach(s, true, width);
         }
         break;
     }
@@ -362,21 +590,11 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
         if (!series.pieces.empty())
             for (const Point& p : series.pieces[0])
                 s->append(p.x, p.y);
-        attach(s, true);
+        attach(s, true, s->markerSize());
         if (!series.pieces.empty())
-            for (std::size_t i = 0; i < series.labels.size() && i < series.pieces[0].size(); ++i) {
-                // The text on a pale box, readable over the curves.
-                auto* box = new QGraphicsRectItem(panel.chart);
-                auto* text = new QGraphicsSimpleTextItem(qt(series.labels[i]), box);
-                text->setFont(fontOf(12));
-                text->setBrush(colourOf(series.colour).darker(130));
-                text->setPos(2, 0);
-                box->setRect(text->boundingRect().adjusted(0, 0, 4, 0));
-                box->setBrush(QColor(255, 255, 255, 210));
-                box->setPen(Qt::NoPen);
-                box->setZValue(10);
-                panel.labels.push_back({box, {series.pieces[0][i].x, series.pieces[0][i].y}, s, series.labelsRight});
-            }
+            for (std::size_t i = 0; i < series.labels.size() && i < series.pieces[0].size(); ++i)
+                addLabel(panel, series.labels[i], colourOf(series.colour),
+                         {series.pieces[0][i].x, series.pieces[0][i].y}, s, series.labelsRight);
         break;
     }
     case Series::Kind::VerticalLine: {
@@ -392,7 +610,7 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
             s->append(x, low);
             s->append(x, panel.log ? yAll.to * 1e6 : yAll.to + reach);
         }
-        attach(s, true);
+        attach(s, true, width);
         break;
     }
     }
@@ -411,6 +629,9 @@ void ChartCanvas::placeCharts(const QSize& size)
     if (size.isEmpty())
         return;
     m_laidOut = size;
+    const double scale = m_textScale * sizeScale(size.width(), size.height());
+    if (scale != m_styled)
+        restyle(scale);
     double total = 0;
     for (const PanelChart& panel : m_panels)
         total += panel.height;
@@ -431,6 +652,8 @@ void ChartCanvas::arrange(bool placed)
             layout->activate();
         }
     };
+    if (m_styled == 0)
+        restyle(m_textScale);
     // Charts just given their places (`placed`) laid themselves out then.
     for (PanelChart& panel : m_panels) {
         if (panel.aligned) {
@@ -446,8 +669,8 @@ void ChartCanvas::arrange(bool placed)
     for (std::size_t i = 0; i < m_panels.size(); ++i) {
         PanelChart& panel = m_panels[i];
         const QRectF area = panel.chart->plotArea();
-        const int stepsX = roomForSteps(area.width(), kPixelsPerStepX);
-        const int stepsY = roomForSteps(area.height(), kPixelsPerStepY);
+        const int stepsX = roomForSteps(area.width(), kPixelsPerStepX * m_styled);
+        const int stepsY = roomForSteps(area.height(), kPixelsPerStepY * m_styled);
         if (stepsX != panel.stepsX || stepsY != panel.stepsY) {
             panel.stepsX = stepsX;
             panel.stepsY = stepsY;
@@ -505,15 +728,55 @@ void ChartCanvas::setPanelTicks(std::size_t i)
     }
 }
 
+void ChartCanvas::placeDecades(PanelChart& panel, std::size_t i)
+{
+    for (QGraphicsSimpleTextItem* decade : panel.decades)
+        delete decade;
+    panel.decades.clear();
+    if (!panel.log || !panel.anchor || i >= m_view.y.size())
+        return;
+    const Range& y = m_view.y[i];
+    const int first = static_cast<int>(std::ceil(std::log10(y.from) - 1e-9));
+    const int last = static_cast<int>(std::floor(std::log10(y.to) + 1e-9));
+    if (first > last || last - first > 400)
+        return;
+    const QRectF area = panel.chart->plotArea();
+    const QFont font = fontOf(kLabelPixels, m_styled);
+    // Every decade when there is room, else every second, fifth …
+    const double lineHeight = QFontMetricsF(font).height();
+    const double perDecade = area.height() / std::max(1.0, std::log10(y.to / y.from));
+    int stride = 1;
+    while (stride * perDecade < 1.3 * lineHeight && stride < 1000)
+        stride = stride == 1 ? 2 : stride == 2 ? 5 : stride * 2;
+    const QBrush brush = panel.x->labelsBrush();
+    for (int e = first; e <= last; ++e) {
+        if (e % stride != 0)
+            continue;
+        auto* text = new QGraphicsSimpleTextItem(QString::fromStdString(powerOfTen(e)), panel.chart);
+        text->setFont(font);
+        text->setBrush(brush);
+        const QPointF at = panel.chart->mapToPosition(QPointF(m_view.x.from, std::pow(10.0, e)), panel.anchor);
+        const QRectF box = text->boundingRect();
+        text->setPos(area.left() - box.width() - 5 * m_styled, at.y() - box.height() / 2);
+        panel.decades.push_back(text);
+    }
+}
+
 void ChartCanvas::placeLabels()
 {
-    for (PanelChart& panel : m_panels) {
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        placeDecades(m_panels[i], i);
+    const auto [pickedPanel, pickedCurve] = picked();
+    for (std::size_t p = 0; p < m_panels.size(); ++p) {
+        PanelChart& panel = m_panels[p];
         const QRectF area = panel.chart->plotArea();
         // Where each text would stand by itself.
         std::vector<std::pair<QRectF, PanelChart::Label*>> wanted;
         for (PanelChart::Label& label : panel.labels) {
             const QPointF at = panel.chart->mapToPosition(label.value, label.series);
-            label.item->setVisible(area.contains(at));
+            const bool shown =
+                label.pickable < 0 || (pickedPanel == static_cast<int>(p) && pickedCurve == label.pickable);
+            label.item->setVisible(shown && area.contains(at));
             if (!label.item->isVisible())
                 continue;
             const QRectF box = label.item->boundingRect();
@@ -634,6 +897,9 @@ void ChartCanvas::onMove(QMouseEvent* event)
         changeView(next);
     } else if (m_drag == Drag::Band && m_band) {
         m_band->setGeometry(QRect(m_dragStart, pos).normalized());
+    } else if (!m_overLegend) {
+        const int panel = panelAt(pos);
+        setHovered(panel, panel < 0 ? -1 : pickableAt(static_cast<std::size_t>(panel), mapToScene(pos)));
     }
     if (pointerMoved) {
         QPointF value;

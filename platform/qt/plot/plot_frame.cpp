@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "picture_file.h"
+#include "picture_size_dialog.h"
 
 #include <plot/file_write.h>
 #include <plot/texts.h>
@@ -16,13 +17,19 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform::plot {
 
 PlotFrame::PlotFrame(QWidget* parent)
     : QWidget(parent), showAll(new QCheckBox(QString::fromUtf8(texts::kShowAll))),
+      larger(new QToolButton), smaller(new QToolButton),
       resetView(new QPushButton(QString::fromUtf8(texts::kResetView))),
       savePictureButton(new QPushButton(QString::fromUtf8(texts::kSavePicture))),
       saveDataButton(new QPushButton(QString::fromUtf8(texts::kSaveData))), status(new QLabel),
@@ -36,16 +43,31 @@ PlotFrame::PlotFrame(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(showAll), static_cast<QWidget*>(resetView),
                        static_cast<QWidget*>(savePictureButton), static_cast<QWidget*>(saveDataButton)})
         m_controls->addWidget(w);
+    larger->setText(QString::fromUtf8(texts::kLarger));
+    larger->setToolTip(QString::fromUtf8(texts::kLargerTip));
+    smaller->setText(QString::fromUtf8(texts::kSmaller));
+    smaller->setToolTip(QString::fromUtf8(texts::kSmallerTip));
     saveDataButton->hide();
     layout->addLayout(m_controls);
     layout->addWidget(m_canvas->widget(), 1);
     status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     status->setMinimumHeight(status->fontMetrics().height() + 4);
-    layout->addWidget(status);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(4);
+    bottom->addWidget(status, 1);
+    bottom->addWidget(larger);
+    bottom->addWidget(smaller);
+    layout->addLayout(bottom);
     idleStatus();
 
     connectGuarded(showAll, &QCheckBox::toggled, this, [this](bool) { startView(); });
     connectGuarded(resetView, &QPushButton::clicked, this, [this](bool) { startView(); });
+    connectGuarded(larger, &QPushButton::clicked, this, [this](bool) { scaleTexts(1); });
+    connectGuarded(smaller, &QPushButton::clicked, this, [this](bool) { scaleTexts(-1); });
+    // Ctrl+= too: on most keyboards "+" is Shift+"=".
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
+        connectGuarded(new QShortcut(keys, this), &QShortcut::activated, this, [this] { scaleTexts(1); });
+    connectGuarded(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [this] { scaleTexts(-1); });
     connectGuarded(savePictureButton, &QPushButton::clicked, this, [this](bool) { pickPicture(); });
     connectGuarded(saveDataButton, &QPushButton::clicked, this, [this](bool) { pickData(); });
     // The canvas calls these from its own guarded event handlers.
@@ -63,6 +85,15 @@ PlotFrame::PlotFrame(QWidget* parent)
 }
 
 PlotFrame::~PlotFrame() = default;
+
+void PlotFrame::scaleTexts(int steps)
+{
+    // From about half to four times the size; the view and the scene stay.
+    m_textSteps = std::clamp(m_textSteps + steps, -3, 6);
+    m_canvas->setTextScale(std::pow(1.25, m_textSteps));
+    smaller->setEnabled(m_textSteps > -3);
+    larger->setEnabled(m_textSteps < 6);
+}
 
 void PlotFrame::addControl(QWidget* control) { m_controls->insertWidget(m_programControls++, control); }
 
@@ -106,12 +137,13 @@ void PlotFrame::showScene(const Scene& scene, bool keepView)
 
 void PlotFrame::startView() { m_canvas->setView(plot::startView(m_scene, showAll->isChecked())); }
 
-std::optional<std::string> PlotFrame::savePicture(const QString& path)
+std::optional<std::string> PlotFrame::savePicture(const QString& path, QSize size)
 {
     std::optional<std::string> message;
     const std::string name = path.toStdString();
     if (const auto type = pictureTypeOf(name)) {
-        const QSize size = m_canvas->widget()->size();
+        if (size.isEmpty())
+            size = m_canvas->widget()->size();
         const std::string bytes =
             pictureBytes(*m_canvas, m_scene, m_canvas->view(), *type, size.width(), size.height());
         message = bytes.empty() ? std::optional<std::string>(texts::kPictureNotMade) : writeWholeFile(name, bytes);
@@ -159,12 +191,16 @@ QString chosenName(QWidget* parent, const char* title, const QString& folder, co
 
 void PlotFrame::pickPicture()
 {
+    PictureSizeDialog sizes(this, m_canvas->widget()->size(), m_lastSize);
+    if (sizes.exec() != QDialog::Accepted)
+        return;
+    m_lastSize = sizes.chosen();
     const QString name = chosenName(this, texts::kPictureDialogTitle, m_lastFolder,
                                     {QString::fromUtf8(texts::kPictureFilterPng), QString::fromUtf8(texts::kPictureFilterSvg)});
     if (name.isEmpty())
         return;
     m_lastFolder = QFileInfo(name).absolutePath();
-    savePicture(name);
+    savePicture(name, m_lastSize);
 }
 
 void PlotFrame::pickData()

@@ -1,7 +1,7 @@
 // The body of a plot window, shared by both programs: a row of controls
 // (the program's own first, then "Показать всё", "Исходный вид" and the
 // two save buttons), the canvas, and a status line with the values under
-// the pointer.  The program gives it scenes and, optionally, the texts of
+// the pointer and "Крупнее" / "Мельче" at its end.  The program gives it scenes and, optionally, the texts of
 // the status line and of the data file.
 #pragma once
 
@@ -18,6 +18,7 @@ class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace platform::plot {
 
@@ -45,13 +46,19 @@ public:
     Canvas& canvas() { return *m_canvas; }
 
     // What the save buttons do after their dialogs: write the picture (PNG
-    // or SVG by the extension) or the data.  The message is shown in a box
-    // and returned; nothing is returned on success, which the status line
-    // reports.
-    std::optional<std::string> savePicture(const QString& path);
+    // or SVG by the extension) at `size` pixels (empty: the plot's size on
+    // screen) or the data.  The message is shown in a box and returned;
+    // nothing is returned on success, which the status line reports.
+    std::optional<std::string> savePicture(const QString& path, QSize size = {});
     std::optional<std::string> saveData(const QString& path);
 
+    // "Крупнее" / "Мельче" (Ctrl++ / Ctrl+−): the texts and lines of this
+    // window's plot and of its pictures, a step of 1,25 times each.
+    void scaleTexts(int steps);
+
     QCheckBox* showAll;
+    QToolButton* larger;  // at the right of the status line, where the row of controls has no room
+    QToolButton* smaller;
     QPushButton* resetView;
     QPushButton* savePictureButton;
     QPushButton* saveDataButton;
@@ -71,6 +78,8 @@ private:
     std::function<std::string()> m_csv;
     std::function<std::string(double)> m_pointerText;
     QString m_lastFolder;
+    QSize m_lastSize;  // the picture size chosen last; empty: the window's
+    int m_textSteps = 0;
 };
 
 }  // namespace platform::plot

@@ -80,7 +80,7 @@ GridGeneration generateGrid(const GridRequest& request)
     for (int i = 1; i < n; ++i)
         if (numtext::readExtended(table.abscissas[i - 1]) == numtext::readExtended(table.abscissas[i]))
             return refusal(kIntervalTooShort, GridField::From);
-    return {table, {}, GridField::From, *a, *b};
+    return {table, {}, GridField::From, *a, *b, request.spacing};
 }
 
 void noteGridWritten(WorkbenchState& state, const GridGeneration& grid)
@@ -89,6 +89,7 @@ void noteGridWritten(WorkbenchState& state, const GridGeneration& grid)
         return;
     state.GridFrom = grid.from;
     state.GridTo = grid.to;
+    state.GridChebyshev = grid.spacing == NodeSpacing::Chebyshev;
     state.GridAbscissas = grid.table->abscissas;
 }
 
@@ -101,6 +102,13 @@ std::optional<std::pair<double, double>> heldGridInterval(const WorkbenchState& 
         if (nodes.cell(i + 1, 0) != state.GridAbscissas[static_cast<std::size_t>(i)])
             return std::nullopt;
     return std::pair{static_cast<double>(state.GridFrom), static_cast<double>(state.GridTo)};
+}
+
+std::optional<NodeSpacing> heldGridSpacing(const WorkbenchState& state, const TextGrid& nodes)
+{
+    if (!heldGridInterval(state, nodes))
+        return std::nullopt;
+    return state.GridChebyshev ? NodeSpacing::Chebyshev : NodeSpacing::Uniform;
 }
 
 }  // namespace tabulon

@@ -30,6 +30,7 @@ struct GridGeneration {
     GridField field = GridField::From;
     long double from = 0;  // the interval of the nodes made
     long double to = 0;
+    NodeSpacing spacing = NodeSpacing::Uniform;
 };
 
 // Reads a and b as numbers (decimal comma or point) and N as an integer
@@ -45,6 +46,9 @@ void noteGridWritten(WorkbenchState& state, const GridGeneration& grid);
 // The interval of the last generated grid while the node table holds exactly
 // the abscissa texts it wrote (nothing once any of them changed).
 std::optional<std::pair<double, double>> heldGridInterval(const WorkbenchState& state, const TextGrid& nodes);
+
+// The kind of the grid the node table holds, under the same condition.
+std::optional<NodeSpacing> heldGridSpacing(const WorkbenchState& state, const TextGrid& nodes);
 
 // a + i·(b − a)/(N − 1), i = 0..N−1, in extended precision; the last node is b.
 std::vector<long double> uniformNodes(long double a, long double b, int n);

@@ -9,6 +9,7 @@
 
 #include <numtext/numtext.h>
 #include <text/fill.h>
+#include <text/plural.h>
 
 #include <algorithm>
 #include <cmath>
@@ -48,18 +49,38 @@ Series markers(std::string legend, Colour colour, const std::vector<double>& x, 
     return s;
 }
 
-const char* formName(const WorkbenchState& state)
+// The form that was computed, as the legend and as the title name it.
+struct FormNames {
+    const char* legend;
+    const char* title;
+};
+
+FormNames formNames(const WorkbenchState& state)
 {
     if (state.NewtonMode)
-        return plot_texts::kNewton;
+        return {plot_texts::kNewton, plot_texts::kTitleNewton};
     if (state.LagrangeMode)
-        return plot_texts::kLagrange;
-    return plot_texts::kPowers;
+        return {plot_texts::kLagrange, plot_texts::kTitleLagrange};
+    return {plot_texts::kPowers, plot_texts::kTitlePowers};
 }
 
 std::string interval(const Curves& curves)
 {
     return "[" + shortNumber(curves.from, 6) + "; " + shortNumber(curves.to, 6) + "]";
+}
+
+// What the nodes are: a generated grid by its kind and interval ("11 узлов
+// Чебышёва на [-1; 1]"), typed nodes by their count, with the interval the
+// function is plotted on.
+std::string nodesTitle(int n, std::optional<NodeSpacing> grid, bool functionTask, const Curves& curves)
+{
+    const char* const* forms = !grid                              ? plot_texts::kNodesCounted
+                               : *grid == NodeSpacing::Chebyshev ? plot_texts::kChebyshevNodesCounted
+                                                                 : plot_texts::kUniformNodesCounted;
+    const std::string nodes = std::to_string(n) + " " + platform::countForm(n, forms[0], forms[1], forms[2]);
+    if (!grid && !functionTask)
+        return nodes;
+    return fill(plot_texts::kNodesOn, {nodes, interval(curves)});
 }
 
 Scene hintScene(const char* hint = plot_texts::kHint)
@@ -93,7 +114,8 @@ bool drawable(const Scene& scene)
     });
 }
 
-Scene makeScene(const PlotModel& model, const char* form, const ShownResults& shown, const PlotOptions& options)
+Scene makeScene(const PlotModel& model, const char* form, const std::string& upperTitle, const ShownResults& shown,
+                const PlotOptions& options)
 {
     const Curves& c = model.curves;
     const SamplingInput& in = model.input;
@@ -104,7 +126,7 @@ Scene makeScene(const PlotModel& model, const char* form, const ShownResults& sh
 
     // Upper panel: f, P, the comparison, the nodes.
     Panel upper;
-    upper.title = fill(functionTask ? plot_texts::kFunctionTitle : plot_texts::kTableTitle, {std::to_string(n)});
+    upper.title = upperTitle;
     if (c.polesUnresolved)
         upper.title += "\n" + std::string(plot_texts::kPolesTooDense);
     upper.xTitle = plot_texts::kAxisX;
@@ -303,7 +325,10 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
             model.chebyshevMaximum = maxError(model.curves, in, true);
     }
     addLessonReadouts(model, options);
-    model.scene = makeScene(model, formName(state), shown, options);
+    const FormNames form = formNames(state);
+    const std::string title =
+        fill(plot_texts::kTitle, {form.title, nodesTitle(n, heldGridSpacing(state, nodes), in.function != 0, model.curves)});
+    model.scene = makeScene(model, form.legend, title, shown, options);
     if (!drawable(model.scene)) {
         model.empty = true;
         model.scene = failedScene();

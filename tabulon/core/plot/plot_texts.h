@@ -19,9 +19,18 @@ inline constexpr const char* kPolesTooDense = "f не нарисована та�
 inline constexpr const char* kCompare = "Сравнить с узлами Чебышёва";
 inline constexpr const char* kLogError = "|f − P| в логарифмическом масштабе";
 
-// Titles: "%1" the number of nodes.
-inline constexpr const char* kFunctionTitle = "Интерполирование функции по %1 узлам";
-inline constexpr const char* kTableTitle = "Интерполирование таблицы по %1 узлам";
+// The upper title: "%1" the form, "%2" the nodes, as "Многочлен Лагранжа,
+// 11 узлов Чебышёва на [-1; 1]".
+inline constexpr const char* kTitle = "%1, %2";
+inline constexpr const char* kTitleLagrange = "Многочлен Лагранжа";
+inline constexpr const char* kTitlePowers = "Многочлен по степеням х";
+inline constexpr const char* kTitleNewton = "Многочлен Ньютона";
+// The nodes after their count, in the forms after 1, after 2–4 and after 5.
+inline constexpr const char* kUniformNodesCounted[] = {"равноотстоящий узел", "равноотстоящих узла", "равноотстоящих узлов"};
+inline constexpr const char* kChebyshevNodesCounted[] = {"узел Чебышёва", "узла Чебышёва", "узлов Чебышёва"};
+inline constexpr const char* kNodesCounted[] = {"узел", "узла", "узлов"};
+// "%1" the nodes, "%2" the interval.
+inline constexpr const char* kNodesOn = "%1 на %2";
 inline constexpr const char* kErrorTitle = "Погрешность интерполирования";
 inline constexpr const char* kAxisX = "x";
 inline constexpr const char* kAxisY = "y";

@@ -55,11 +55,12 @@ struct WorkbenchState {
     // asks this first: the coefficient arrays outlive the polynomial shown.
     bool PolynomialShown = false;
 
-    // The last grid generated into the node table: its interval and the
-    // abscissa texts it wrote.  While the table holds exactly these texts,
+    // The last grid generated into the node table: its interval, its kind and
+    // the abscissa texts it wrote.  While the table holds exactly these texts,
     // the plot is about [GridFrom; GridTo] (Chebyshev nodes lie inside it).
     long double GridFrom = 0;
     long double GridTo = 0;
+    bool GridChebyshev = false;
     std::vector<std::string> GridAbscissas;
 
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 
 namespace tabulon::plot {
@@ -314,6 +315,47 @@ TEST(PlotNumbers, AGeneratedGridKeepsItsInterval)
     EXPECT_EQ(heldGridInterval(edited.state, edited.nodes), std::nullopt);
     edited.nodes.setCell(3, 0, grid.table->abscissas[2]);
     EXPECT_EQ(heldGridInterval(edited.state, edited.nodes), (std::pair<double, double>{-1, 1}));
+}
+
+// The upper title names the form and the nodes: a generated grid by its kind
+// and interval (the count in its Russian form), typed nodes by their count,
+// with the plotted interval in the function task only.
+TEST(PlotTitles, NameTheFormAndTheNodes)
+{
+    struct Case {
+        int function;
+        std::optional<GridRequest> grid;  // none: typed nodes
+        std::vector<std::string> typed;
+        SelectedForm form;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {5, GridRequest{"-1", "1", "11", NodeSpacing::Uniform}, {}, SelectedForm::Lagrange,
+         "Многочлен Лагранжа, 11 равноотстоящих узлов на [-1; 1]"},
+        {5, GridRequest{"-1", "1", "21", NodeSpacing::Chebyshev}, {}, SelectedForm::Newton,
+         "Многочлен Ньютона, 21 узел Чебышёва на [-1; 1]"},
+        {0, GridRequest{"0", "2,5", "3", NodeSpacing::Uniform}, {}, SelectedForm::Powers,
+         "Многочлен по степеням х, 3 равноотстоящих узла на [0; 2,5]"},
+        {0, std::nullopt, {"1", "2", "4", "7", "8"}, SelectedForm::Lagrange, "Многочлен Лагранжа, 5 узлов"},
+        {4, std::nullopt, {"-0,5", "0,25"}, SelectedForm::Newton, "Многочлен Ньютона, 2 узла на [-0,5; 0,25]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        GridGeneration grid;
+        if (c.grid) {
+            grid = generateGrid(*c.grid);
+            ASSERT_TRUE(grid.table);
+        }
+        const std::vector<std::string>& xs = c.grid ? grid.table->abscissas : c.typed;
+        std::vector<std::string> ys;
+        for (std::size_t i = 0; c.function == 0 && i < xs.size(); ++i)
+            ys.push_back(std::to_string(i * i));
+        Computed run(c.function, xs, c.form, ys);
+        if (c.grid)
+            noteGridWritten(run.state, grid);
+        ASSERT_TRUE(run.outcome.polynomialShown);
+        EXPECT_EQ(run.plot().scene.panels.at(0).title, c.title);
+    }
 }
 
 // The model keeps its own copy of the polynomial: a later Compute on the

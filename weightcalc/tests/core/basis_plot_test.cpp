@@ -3,11 +3,14 @@
 // the plot is offered only while the weights are on screen.
 #include "core/basis_plot.h"
 #include "core/plot_texts.h"
+#include "core/weight_text.h"
 #include "recording_sink.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 namespace weightcalc {
 namespace {
@@ -51,6 +54,32 @@ TEST(BasisPlot, CurvesCrossTheLineAtTheWeightsAndMeetTheNodes)
                     ASSERT_EQ(curves.l[i][node], 0.0) << "l" << i << " at node " << j;
         }
     }
+}
+
+// On a grid of 20 sub-intervals every curve can be told apart: a colour and
+// line pattern of its own, a legend entry, and, picked out, its weight
+// beside the line at x in the weights grid's own text.
+TEST(BasisPlot, ManyCurvesDifferAndShowTheirWeightsWhenPicked)
+{
+    Session s;
+    s.compute("0", "1", "20", "0,33");
+    ASSERT_TRUE(s.calc.state().shownGrid);
+    const platform::plot::Scene scene = basisScene(s.calc.state().shownGrid);
+    ASSERT_EQ(scene.panels.size(), 1U);
+    const auto& series = scene.panels[0].series;
+    std::set<std::tuple<platform::plot::Colour, bool, bool>> looks;
+    for (int i = 0; i <= 20; ++i) {
+        const platform::plot::Series& curve = series.at(static_cast<std::size_t>(i));
+        EXPECT_TRUE(curve.pickable);
+        EXPECT_FALSE(curve.legend.empty());
+        looks.insert({curve.colour, curve.dashed, curve.dotted});
+        EXPECT_EQ(curve.pickedAt.x, 0.33);
+        EXPECT_EQ(curve.pickedAt.y, static_cast<double>(s.calc.state().LagrangeWeights[static_cast<std::size_t>(i)]));
+    }
+    EXPECT_EQ(looks.size(), 21U) << "two curves look alike";
+    EXPECT_EQ(series.at(7).pickedLabel, "l₇ = " + Okruglenie(s.calc.state().LagrangeWeights, 20).texts[7]);
+    EXPECT_EQ(scene.panels[0].title.substr(0, scene.panels[0].title.find('\n')),
+              "Базисные многочлены Лагранжа lᵢ(x) сетки из 20 отрезков на [0; 1], h = 0,05");
 }
 
 TEST(BasisPlot, OfferedWhileTheWeightsAreOnScreen)
