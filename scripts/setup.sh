@@ -29,6 +29,8 @@ packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n li
 packages+=(libmuparser-dev)
 # The start-up benchmark (bench/startup) watches the X server through xcb.
 packages+=(libxcb1-dev)
+# Translations: lupdate and lrelease, and Qt's CMake functions for them.
+packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # The tests of the worked solution compile its LaTeX and run its Python form.
 packages+=(texlive-latex-base texlive-lang-cyrillic python3)
 install_missing_packages "${packages[@]}"
