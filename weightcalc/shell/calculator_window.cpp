@@ -231,6 +231,8 @@ void TForm1::translateTexts()
     StringGrid2->setAccessibleDescription(
         tr("Строка 0: y0, y1, …, yn; в строку 1 вводятся значения функции в узлах, Tab переходит к следующей ячейке."));
     Label14->setAccessibleName(tr("Значение интерполяционного многочлена"));
+    for (platform::StringGrid* grid : {StringGrid1, StringGrid2})
+        grid->setEmptyCellName(tr("пусто"));
 }
 
 void TForm1::changeEvent(QEvent* event)

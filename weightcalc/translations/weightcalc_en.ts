@@ -115,6 +115,10 @@
         <source>Значение интерполяционного многочлена</source>
         <translation>Value of the interpolation polynomial</translation>
     </message>
+    <message>
+        <source>пусто</source>
+        <translation>empty</translation>
+    </message>
 </context>
 <context>
     <name>weightcalc::TForm2</name>

@@ -173,6 +173,12 @@ TEST_F(Languages, AScreenReaderNamesEveryControl)
     EXPECT_EQ(field->text(QAccessible::Name), "Количество частичных отрезков (n):");
     EXPECT_EQ(field->relations(QAccessible::Label).size(), 2);  // both lines of its caption
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit1)->text(QAccessible::Name), "Начало отрезка (т.a):");
+    // A cell is read by its text, an empty one as empty.
+    QAccessibleTableInterface* values = QAccessible::queryAccessibleInterface(form->StringGrid2)->tableInterface();
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->cellAt(1, 0)->text(QAccessible::Name), "1");
+    form->StringGrid2->setCell(0, 1, QString());
+    EXPECT_EQ(values->cellAt(1, 0)->text(QAccessible::Name), "пусто");
 
     // A message box is read out with its text.
     QString read;
