@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include <utility>
 #include <vector>
@@ -116,6 +117,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     Edit1->setFocus();
     FormCreate();
     m_form2 = std::make_unique<TForm2>();
+    m_form2->browser()->setAccessibleName(N2->text());
 }
 
 TForm1::~TForm1() = default;
@@ -233,6 +235,8 @@ void TForm1::translateTexts()
     Label14->setAccessibleName(tr("Значение интерполяционного многочлена"));
     for (platform::StringGrid* grid : {StringGrid1, StringGrid2})
         grid->setEmptyCellName(tr("пусто"));
+    if (m_form2)  // the manual is read out under the name of its menu item
+        m_form2->browser()->setAccessibleName(N2->text());
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -173,6 +173,9 @@ TEST_F(Languages, AScreenReaderNamesEveryControl)
     EXPECT_EQ(field->text(QAccessible::Name), "Количество частичных отрезков (n):");
     EXPECT_EQ(field->relations(QAccessible::Label).size(), 2);  // both lines of its caption
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form->Edit1)->text(QAccessible::Name), "Начало отрезка (т.a):");
+    // The manual's text is read under the name of its menu item.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->helpWindow()->browser())->text(QAccessible::Name),
+              "Описание работы с программой");
     // A cell is read by its text, an empty one as empty.
     QAccessibleTableInterface* values = QAccessible::queryAccessibleInterface(form->StringGrid2)->tableInterface();
     ASSERT_TRUE(values);
