@@ -51,6 +51,7 @@ QLabel* label(QWidget* parent, int left, int top, bool bold = false)
         l->setFont(font);
     }
     l->move(left, top);
+    l->adjustSize();
     return l;
 }
 
