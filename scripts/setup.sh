@@ -31,6 +31,8 @@ packages+=(libmuparser-dev)
 packages+=(libgsl-dev)
 # The start-up benchmark (bench/startup) watches the X server through xcb.
 packages+=(libxcb1-dev)
+# Translations: lupdate and lrelease, and Qt's CMake functions for them.
+packages+=(qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools)
 # The tests of the worked solution compile its LaTeX and run its Python form.
 packages+=(texlive-latex-base texlive-lang-cyrillic python3)
 install_missing_packages "${packages[@]}"

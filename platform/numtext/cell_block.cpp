@@ -336,11 +336,11 @@ std::string blockProblemMessage(const BlockProblem& problem)
 {
     const std::string line = std::to_string(problem.line);
     switch (problem.kind) {
-    case BlockProblem::Kind::EmptyCell: return platform::fill(blocktexts::kEmptyCell, {line});
-    case BlockProblem::Kind::TooLarge: return blocktexts::kPasteTooLarge;
+    case BlockProblem::Kind::EmptyCell: return platform::fill(blocktexts::tr(blocktexts::kEmptyCell), {line});
+    case BlockProblem::Kind::TooLarge: return blocktexts::tr(blocktexts::kPasteTooLarge);
     case BlockProblem::Kind::NotANumber: break;
     }
-    return platform::fill(blocktexts::kNotANumber, {line, quotedText(problem.text)});
+    return platform::fill(blocktexts::tr(blocktexts::kNotANumber), {line, quotedText(problem.text)});
 }
 
 std::string tabSeparated(const std::vector<std::vector<std::string>>& rows)

@@ -14,20 +14,20 @@ using files::FileReason;
 std::string reasonOf(const files::FileFailure& failure)
 {
     switch (failure.reason) {
-    case FileReason::EmptyName: return texts::kReasonEmptyName;
-    case FileReason::Access: return texts::kReasonAccess;
-    case FileReason::Missing: return texts::kReasonNoFolder;
-    case FileReason::IsFolder: return texts::kReasonIsFolder;
-    case FileReason::NotRegular: return texts::kReasonNotRegular;
-    case FileReason::NoSpace: return texts::kReasonNoSpace;
-    case FileReason::ReadOnly: return texts::kReasonReadOnly;
-    case FileReason::NameTooLong: return texts::kReasonNameTooLong;
-    case FileReason::LinkLoop: return texts::kReasonLinkLoop;
+    case FileReason::EmptyName: return texts::tr(texts::kReasonEmptyName);
+    case FileReason::Access: return texts::tr(texts::kReasonAccess);
+    case FileReason::Missing: return texts::tr(texts::kReasonNoFolder);
+    case FileReason::IsFolder: return texts::tr(texts::kReasonIsFolder);
+    case FileReason::NotRegular: return texts::tr(texts::kReasonNotRegular);
+    case FileReason::NoSpace: return texts::tr(texts::kReasonNoSpace);
+    case FileReason::ReadOnly: return texts::tr(texts::kReasonReadOnly);
+    case FileReason::NameTooLong: return texts::tr(texts::kReasonNameTooLong);
+    case FileReason::LinkLoop: return texts::tr(texts::kReasonLinkLoop);
     case FileReason::TooManyOpen:
     case FileReason::TooLarge:
     case FileReason::Other: break;
     }
-    return fill(texts::kReasonOther, {std::to_string(failure.error)});
+    return fill(texts::tr(texts::kReasonOther), {std::to_string(failure.error)});
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ std::optional<PictureType> pictureTypeOf(std::string_view path)
 
 std::string fileErrorMessage(const std::string& path, const files::FileFailure& failure)
 {
-    return fill(texts::kFileNotSaved, {path, reasonOf(failure)});
+    return fill(texts::tr(texts::kFileNotSaved), {path, reasonOf(failure)});
 }
 
 std::optional<std::string> writeWholeFile(const std::string& path, std::string_view bytes)

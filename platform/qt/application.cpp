@@ -95,6 +95,9 @@ std::unique_ptr<QApplication> startApplication(std::string_view program, int& ar
     g_start = &start;
     start.previous = qInstallMessageHandler(holdRemark);
     auto application = std::make_unique<QApplication>(argc, argv);
+    // The settings of every program of the project lie under one name.
+    QCoreApplication::setOrganizationName(QStringLiteral("Interpolation"));
+    QCoreApplication::setApplicationName(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())));
     qInstallMessageHandler(start.previous);
     g_start = nullptr;
     for (const Start::Remark& r : start.remarks) {

@@ -70,8 +70,30 @@ private:
     StringGrid* m_grid;
 };
 
+namespace {
+
+// A cell, named for a screen reader by its text or, while it is empty, by
+// the grid's name for an empty cell.
+class GridItem : public QTableWidgetItem {
+public:
+    explicit GridItem(const StringGrid* grid) : m_grid(grid) {}
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleTextRole && text().isEmpty() && !m_grid->emptyCellName().isEmpty())
+            return m_grid->emptyCellName();
+        return QTableWidgetItem::data(role);
+    }
+    QTableWidgetItem* clone() const override { return new GridItem(*this); }
+
+private:
+    const StringGrid* m_grid;
+};
+
+}  // namespace
+
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent)
 {
+    setItemPrototype(new GridItem(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -109,7 +131,7 @@ QTableWidgetItem* StringGrid::ensureItem(int col, int row)
 {
     QTableWidgetItem* it = item(row, col);
     if (!it) {
-        it = new QTableWidgetItem;
+        it = itemPrototype()->clone();
         setItem(row, col, it);
     }
     // Fixed cells are disabled items: the view's own cursor movement (Tab,

@@ -45,6 +45,10 @@ public:
     int fixedRows() const { return m_fixedRows; }
     int fixedCols() const { return m_fixedCols; }
     void setEditable(bool editable);
+    // What a screen reader says for an empty cell, which has no text to
+    // read (a cell with a text is named by it); none by default.
+    void setEmptyCellName(const QString& name) { m_emptyCellName = name; }
+    const QString& emptyCellName() const { return m_emptyCellName; }
 
     // The open cell editor, if any.
     QLineEdit* openEditor() const { return m_editor; }
@@ -72,6 +76,7 @@ private:
     int m_fixedRows = 0;
     int m_fixedCols = 0;
     bool m_editable = false;
+    QString m_emptyCellName;
     QPointer<QLineEdit> m_editor;
     QHash<QPair<int, int>, QString> m_stash;  // texts of dropped cells, by (col, row)
 };

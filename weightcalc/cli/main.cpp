@@ -104,8 +104,10 @@ int runCommandLine(const std::vector<std::string>& args, platform::cli::CheckedO
         std::cerr << "weightcalc-cli: " << e.what() << '\n' << weightcalc::cli::kUsage;
         return 2;
     }
+    if (options.english)
+        platform::i18n::install(platform::i18n::tableTranslator(weightcalc::cli::englishTexts()));
     if (options.help) {
-        std::cout << weightcalc::cli::kHelp;
+        std::cout << platform::i18n::translate("weightcalc::cli", weightcalc::cli::kHelp);
         return 0;
     }
     try {

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <i18n/translate.h>
 #include <numtext/numtext.h>
 
 #include <map>
@@ -10,7 +11,7 @@ const char* const kUsage =
     "usage: weightcalc-cli --a A --b B (--h H | --n N) --x X [--values \"Y0;Y1;...\"]\n"
     "       weightcalc-cli --help\n";
 
-const char* const kHelp =
+const char* const kHelp = TRANSLATABLE("weightcalc::cli",
     "weightcalc-cli --a A --b B (--h H | --n N) --x X [--values \"Y0;Y1;...\"]\n"
     "weightcalc-cli --version\n"
     "\n"
@@ -39,7 +40,7 @@ const char* const kHelp =
     "line 3 (with --values) the value, for example L2(0,25)=1,5. Exit code 0.\n"
     "Where the program would show a message (or a number does not read), its\n"
     "text goes to standard error, exit code 1. A command-line error: exit code 2.\n"
-    "Standard output could not be written (for example, a full disk): exit code 4.\n";
+    "Standard output could not be written (for example, a full disk): exit code 4.\n");
 
 Options parseOptions(const std::vector<std::string>& args)
 {
@@ -53,8 +54,20 @@ Options parseOptions(const std::vector<std::string>& args)
     slots["--x"] = &x;
     slots["--values"] = &options.values;
 
+    // The language counts wherever it stands, also beside --help.
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i] == "--lang") {
+            if (i + 1 == args.size() || (args[i + 1] != "ru" && args[i + 1] != "en"))
+                throw UsageError("option --lang takes ru or en");
+            options.english = args[i + 1] == "en";
+        }
+
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
+        if (name == "--lang") {
+            ++i;
+            continue;
+        }
         if (name == "--help") {
             options.help = true;
             return options;

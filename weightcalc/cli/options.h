@@ -1,7 +1,10 @@
 // The command line of weightcalc-cli.
 #pragma once
 
+#include <i18n/translate.h>
+
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@ public:
 
 struct Options {
     bool help = false;
+    bool english = false;  // --lang en: messages and help in English
     std::string a, b, x;
     std::optional<std::string> h, n;  // exactly one of them
     std::optional<std::string> values;
@@ -28,6 +32,9 @@ Options parseOptions(const std::vector<std::string>& args);
 std::vector<std::string> splitValues(const std::string& values);
 
 extern const char* const kUsage;
-extern const char* const kHelp;
+extern const char* const kHelp;  // marked for translation ("weightcalc::cli")
+
+// The English of the program's texts, made from the translation file.
+std::span<const platform::i18n::Entry> englishTexts();
 
 }  // namespace weightcalc::cli

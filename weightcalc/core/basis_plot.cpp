@@ -82,7 +82,7 @@ BasisCurves sampleBasis(const WeightGrid& grid)
 Scene basisScene(const std::optional<WeightGrid>& shown)
 {
     if (!shown)
-        return platform::plot::hintScene(plot_texts::kHint, plot_texts::kAxisX, plot_texts::kAxisY);
+        return platform::plot::hintScene(plot_texts::tr(plot_texts::kHint), plot_texts::kAxisX, plot_texts::kAxisY);
     Scene scene;
     const WeightGrid& grid = *shown;
     const BasisCurves curves = sampleBasis(grid);
@@ -94,10 +94,11 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
     Panel panel;
     const std::string parts =
         std::to_string(grid.n) + " " +
-        platform::countForm(grid.n, plot_texts::kSubIntervalOne, plot_texts::kSubIntervalMany, plot_texts::kSubIntervalMany);
+        plot_texts::tr(platform::countForm(grid.n, plot_texts::kSubIntervalOne, plot_texts::kSubIntervalMany,
+                                           plot_texts::kSubIntervalMany));
     const std::string interval = "[" + shortNumber(grid.a, 6) + "; " + shortNumber(grid.b, 6) + "]";
-    panel.title = fill(plot_texts::kTitle, {parts, interval, shortNumber(grid.h, 6)}) + "\n" +
-                  fill(plot_texts::kTitleLine2, {shortNumber(grid.x, 6)});
+    panel.title = fill(plot_texts::tr(plot_texts::kTitle), {parts, interval, shortNumber(grid.h, 6)}) + "\n" +
+                  fill(plot_texts::tr(plot_texts::kTitleLine2), {shortNumber(grid.x, 6)});
     panel.xTitle = plot_texts::kAxisX;
     panel.yTitle = plot_texts::kAxisY;
 
@@ -136,7 +137,7 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
 
     Series nodes;
     nodes.kind = Series::Kind::Markers;
-    nodes.legend = plot_texts::kNodes;
+    nodes.legend = plot_texts::tr(plot_texts::kNodes);
     nodes.colour = Colour::Grey;
     nodes.pieces.emplace_back();
     for (int i = 0; i <= grid.n; ++i)
@@ -153,7 +154,7 @@ Scene basisScene(const std::optional<WeightGrid>& shown)
 
     Series crossings;
     crossings.kind = Series::Kind::Markers;
-    crossings.legend = plot_texts::kWeights;
+    crossings.legend = plot_texts::tr(plot_texts::kWeights);
     crossings.colour = Colour::Black;
     crossings.labelsRight = true;
     crossings.pieces.emplace_back();

@@ -72,7 +72,7 @@ double Calculator::readNumber(Field f) const
 
 std::int32_t Calculator::readCount() const { return numtext::readInt(field(Field::N)); }
 
-void Calculator::message(const char* text) { m_messages.showMessage(text); }
+void Calculator::message(const char* text) { m_messages.showMessage(messages::tr(text)); }
 
 // A count of 1..60 becomes n.  Outside, field n and then field h are
 // emptied, and n keeps its last accepted value; a count of 0 or below would

@@ -12,6 +12,7 @@
 
 #include "grid_model.h"
 #include "lagrange_weights.h"
+#include "messages.h"
 
 #include <array>
 #include <cstdint>
@@ -71,7 +72,7 @@ struct CalculatorScreen {
     std::array<std::string, kFieldCount> edits;  // Edit1 .. Edit5
     GridModel StringGrid1{5, true};              // the weights
     GridModel StringGrid2{5, false};             // the typed function values
-    LabelModel Label13{"значение", false};       // hint above the value grid; lines joined by "\r"
+    LabelModel Label13{messages::kHintAtStart, false};       // hint above the value grid; lines joined by "\r"
     bool Button2Visible = false;                 // "Вычислить значение ИМЛ"
     LabelModel Label14;                          // the value line
 };

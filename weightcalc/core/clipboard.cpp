@@ -46,14 +46,14 @@ std::optional<std::string> pasteValues(Calculator& calculator, int currentCol, s
         return numtext::blockProblemMessage(*reading.problem);
     const auto& rows = reading.block.rows;
     if (rows.empty())
-        return messages::kPasteNoValues;
+        return messages::tr(messages::kPasteNoValues);
     std::vector<std::string> values;
     if (rows.size() == 1) {
         values = rows.front().cells;
     } else {
         for (const auto& row : rows) {
             if (row.cells.size() != 1)
-                return messages::kPasteNotOneLine;
+                return messages::tr(messages::kPasteNotOneLine);
             values.push_back(row.cells.front());
         }
     }
@@ -62,7 +62,7 @@ std::optional<std::string> pasteValues(Calculator& calculator, int currentCol, s
     const int count = static_cast<int>(values.size());
     const int first = count == cells ? 0 : std::clamp(currentCol, 0, cells);
     if (first + count > cells)
-        return fill(messages::kPasteTooMany, {std::to_string(count), std::to_string(cells - first)});
+        return fill(messages::tr(messages::kPasteTooMany), {std::to_string(count), std::to_string(cells - first)});
     for (int i = 0; i < count; ++i)
         calculator.typeValue(first + i, values[static_cast<std::size_t>(i)]);
     return std::nullopt;

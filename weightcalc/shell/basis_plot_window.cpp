@@ -5,6 +5,7 @@
 
 #include "qt/plot/plot_frame.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -16,7 +17,7 @@ namespace weightcalc {
 BasisPlotWindow::BasisPlotWindow(QWidget* parent)
     : QWidget(parent, Qt::Window), frame(new platform::plot::PlotFrame(this))
 {
-    setWindowTitle(QString::fromUtf8(plot_texts::kWindowTitle));
+    setWindowTitle(QString::fromStdString(plot_texts::tr(plot_texts::kWindowTitle)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
@@ -26,6 +27,16 @@ BasisPlotWindow::BasisPlotWindow(QWidget* parent)
         size = size.boundedTo(screen->availableSize() * 0.92);
     resize(size);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void BasisPlotWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(QString::fromStdString(plot_texts::tr(plot_texts::kWindowTitle)));
+        m_drawn = false;  // the plot's texts too
+        showGrid(m_grid);
+    }
 }
 
 void BasisPlotWindow::showGrid(const std::optional<WeightGrid>& grid)

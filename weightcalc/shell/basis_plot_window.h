@@ -25,6 +25,9 @@ public:
 
     platform::plot::PlotFrame* frame;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::optional<WeightGrid> m_grid;
     bool m_drawn = false;

@@ -12,6 +12,7 @@
 
 #include "qt/focus_edit.h"
 #include "qt/form_look.h"
+#include "qt/language.h"
 #include "qt/grid_clipboard.h"
 #include "qt/message_box.h"
 #include "qt/picture.h"
@@ -19,6 +20,7 @@
 #include "qt/window_frame.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QClipboard>
 #include <QFrame>
 #include <QGuiApplication>
@@ -26,6 +28,10 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextBrowser>
+
+#include <utility>
+#include <vector>
 
 namespace weightcalc {
 
@@ -35,9 +41,10 @@ constexpr int kClientWidth = 449;
 constexpr int kClientHeight = 463;
 const char* const kDesignPicture = ":/weightcalc/otrezok2.bmp";
 
-QLabel* label(QWidget* parent, int left, int top, const QString& text, bool bold = false)
+// A label; its text comes with the window's other texts.
+QLabel* label(QWidget* parent, int left, int top, bool bold = false)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
     if (bold) {
         QFont font = l->font();
         font.setBold(true);
@@ -101,25 +108,30 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Weightcalc"));
     setFont(platform::formFont());
+    m_languages = new platform::Languages({QStringLiteral("weightcalc"), QStringLiteral("platform")}, this);
     createControls();
     connectHandlers();
+    translateTexts();
+    showScreen();
     platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     platform::centreOnScreen(this);
     Edit1->setFocus();
     FormCreate();
     m_form2 = std::make_unique<TForm2>();
+    m_form2->browser()->setAccessibleName(N2->text());
 }
 
 TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Помощь"));
-    N2 = help->addAction(QStringLiteral("Описание работы с программой"));
+    m_helpMenu = menuBar()->addMenu(QString());
+    N2 = m_helpMenu->addAction(QString());
     // A menu of its own after "Помощь", which keeps its place.
-    QMenu* plot = menuBar()->addMenu(QString::fromUtf8(plot_texts::kMenu));
-    BasisPlotItem = plot->addAction(QString::fromUtf8(plot_texts::kMenuItem));
+    m_plotMenu = menuBar()->addMenu(QString());
+    BasisPlotItem = m_plotMenu->addAction(QString());
     BasisPlotItem->setEnabled(false);
+    m_languages->addMenu(menuBar());
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -130,42 +142,111 @@ void TForm1::createControls()
     Image1->setGeometry(8, 16, 217, 65);
     Image1->setPixmap(QPixmap(QString::fromLatin1(kDesignPicture)));
 
-    Label1 = label(Panel1, 232, 8, QStringLiteral("Введите:"), true);
-    Label2 = label(Panel1, 232, 24, QStringLiteral("Начало отрезка (т.a):"));
+    Label1 = label(Panel1, 232, 8, true);
+    Label2 = label(Panel1, 232, 24);
     Edit1 = edit(Panel1, 376, 24);
-    Label4 = label(Panel1, 232, 64, QStringLiteral("Конец отрезка (т.b):"));
+    Label4 = label(Panel1, 232, 64);
     Edit2 = edit(Panel1, 376, 64);
-    Label6 = label(Panel1, 8, 96, QStringLiteral("Шаг сетки (h):"));
+    Label6 = label(Panel1, 8, 96);
     Edit3 = edit(Panel1, 112, 104);
-    Label3 = label(Panel1, 200, 96, QStringLiteral("Количество частичных "));
-    Label5 = label(Panel1, 200, 112, QStringLiteral("отрезков (n):"));
+    Label3 = label(Panel1, 200, 96);
+    Label5 = label(Panel1, 200, 112);
     Edit4 = edit(Panel1, 376, 104);
-    Label8 = label(Panel1, 8, 144, QStringLiteral("Точку из отрезка, в которой "));
-    Label9 = label(Panel1, 208, 144, QStringLiteral("следует вычислить"));
-    Label10 = label(Panel1, 8, 160, QStringLiteral("коэффициенты Лагранжа:"));
+    Label8 = label(Panel1, 8, 144);
+    Label9 = label(Panel1, 208, 144);
+    Label10 = label(Panel1, 8, 160);
     Edit5 = edit(Panel1, 376, 152);
-    Label11 = label(Panel1, 8, 192, QStringLiteral("Коэффициенты Лагранжа:"), true);
+    Label11 = label(Panel1, 8, 192, true);
 
-    Button1 = new QPushButton(QStringLiteral("Вычислить"), Panel1);
+    Button1 = new QPushButton(Panel1);
     Button1->setGeometry(368, 192, 75, 25);
     StringGrid1 = grid(Panel1, 224, false);
 
-    Label13 = label(Panel1, 8, 304, QStringLiteral("значение"));
+    Label13 = label(Panel1, 8, 304);
     Label13->hide();
     StringGrid2 = grid(Panel1, 352, true);
     StringGrid2->hide();
-    Button2 = new QPushButton(QStringLiteral("Вычислить значение ИМЛ"), Panel1);
+    Button2 = new QPushButton(Panel1);
     Button2->setGeometry(8, 432, 145, 25);
     QFont narrower = Button2->font();  // the caption fits the designed width only a pixel smaller
     narrower.setPixelSize(10);
     Button2->setFont(narrower);
     Button2->hide();
-    Label14 = label(Panel1, 171, 440, QString());
+    Label14 = label(Panel1, 171, 440);
     Label14->hide();
+
+    // Each field is read out with its label.
+    for (const auto& [field, labels] : {std::pair{Edit1, std::vector{Label2}}, {Edit2, {Label4}}, {Edit3, {Label6}},
+                                        {Edit4, {Label3, Label5}}, {Edit5, {Label8, Label9, Label10}}})
+        for (QLabel* l : labels)
+            l->setBuddy(field);
+    Label11->setBuddy(StringGrid1);
+    Label13->setBuddy(StringGrid2);
 
     QWidget* const tabOrder[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Button1, StringGrid1, StringGrid2, Button2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void TForm1::translateTexts()
+{
+    m_helpMenu->setTitle(tr("Помощь"));
+    N2->setText(tr("Описание работы с программой"));
+    m_plotMenu->setTitle(QString::fromStdString(plot_texts::tr(plot_texts::kMenu)));
+    BasisPlotItem->setText(QString::fromStdString(plot_texts::tr(plot_texts::kMenuItem)));
+
+    const std::pair<QLabel*, QString> captions[] = {
+        {Label1, tr("Введите:")},
+        {Label2, tr("Начало отрезка (т.a):")},
+        {Label4, tr("Конец отрезка (т.b):")},
+        {Label6, tr("Шаг сетки (h):")},
+        {Label3, tr("Количество частичных ")},
+        {Label5, tr("отрезков (n):")},
+        {Label8, tr("Точку из отрезка, в которой ")},
+        {Label9, tr("следует вычислить")},
+        {Label10, tr("коэффициенты Лагранжа:")},
+        {Label11, tr("Коэффициенты Лагранжа:")},
+    };
+    for (const auto& [l, text] : captions) {
+        l->setText(text);
+        l->adjustSize();
+    }
+    Button1->setText(tr("Вычислить"));
+    Button2->setText(tr("Вычислить значение ИМЛ"));
+    WeightsClipboard->copyAction()->setText(QString::fromStdString(messages::tr(messages::kCopyItem)));
+    ValuesClipboard->pasteAction()->setText(QString::fromStdString(messages::tr(messages::kPasteItem)));
+
+    // What a screen reader says where the caption alone does not tell.
+    Image1->setAccessibleName(tr("Рисунок: равномерная сетка на отрезке [a, b]"));
+    Image1->setAccessibleDescription(
+        tr("Отрезок от a = x0 до xn = b разбит узлами x0, x1, x2, …, xn на n частичных отрезков длины h."));
+    Edit3->setAccessibleDescription(tr("Заданный шаг h даёт количество отрезков n, и наоборот."));
+    Edit4->setAccessibleName(tr("Количество частичных отрезков (n):"));
+    Edit4->setAccessibleDescription(tr("Целое число от 1 до 60; шаг h вычисляется по нему."));
+    Edit5->setAccessibleName(tr("Точка x, в которой вычисляются коэффициенты Лагранжа:"));
+    Edit5->setAccessibleDescription(tr("Точка должна лежать на отрезке [a, b]."));
+    Button1->setAccessibleDescription(tr("Вычисляет коэффициенты Лагранжа сетки в точке x."));
+    Button2->setAccessibleDescription(
+        tr("Вычисляет значение интерполяционного многочлена Лагранжа в точке x по введённым значениям функции."));
+    StringGrid1->setAccessibleName(tr("Коэффициенты Лагранжа"));
+    StringGrid1->setAccessibleDescription(tr("Строка 0: номера узлов; строка 1: коэффициенты Лагранжа."));
+    StringGrid2->setAccessibleName(tr("Значения функции в узлах сетки"));
+    StringGrid2->setAccessibleDescription(
+        tr("Строка 0: y0, y1, …, yn; в строку 1 вводятся значения функции в узлах, Tab переходит к следующей ячейке."));
+    Label14->setAccessibleName(tr("Значение интерполяционного многочлена"));
+    for (platform::StringGrid* grid : {StringGrid1, StringGrid2})
+        grid->setEmptyCellName(tr("пусто"));
+    if (m_form2)  // the manual is read out under the name of its menu item
+        m_form2->browser()->setAccessibleName(N2->text());
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        translateTexts();
+        showScreen();
+    }
 }
 
 void TForm1::connectHandlers()
@@ -195,8 +276,8 @@ void TForm1::connectHandlers()
 
 void TForm1::connectClipboard()
 {
-    WeightsClipboard = new platform::GridClipboard(StringGrid1, messages::kCopyItem, {});
-    ValuesClipboard = new platform::GridClipboard(StringGrid2, {}, messages::kPasteItem);
+    WeightsClipboard = new platform::GridClipboard(StringGrid1, QString::fromUtf8(messages::kCopyItem), {});
+    ValuesClipboard = new platform::GridClipboard(StringGrid2, {}, QString::fromUtf8(messages::kPasteItem));
     connect(WeightsClipboard, &platform::GridClipboard::copyRequested, this, [this] {
         if (const auto text = weightsText(m_calculator))
             QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
@@ -256,7 +337,7 @@ void TForm1::showScreen()
     showGrid(StringGrid1, screen.StringGrid1);
     showGrid(StringGrid2, screen.StringGrid2);
     // Lines of a caption are separated by carriage returns.
-    setTextIfChanged(Label13, QString::fromStdString(screen.Label13.text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    setTextIfChanged(Label13, QString::fromStdString(messages::tr(screen.Label13.text.c_str())).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     Label13->setVisible(screen.Label13.visible);
     Button2->setVisible(screen.Button2Visible);
     setTextIfChanged(Label14, QString::fromStdString(screen.Label14.text));

@@ -14,10 +14,12 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace platform {
 class FocusEdit;
+class Languages;
 class GridClipboard;
 class StringGrid;
 }  // namespace platform
@@ -36,6 +38,8 @@ public:
     TForm2* helpWindow() const { return m_form2.get(); }
     // The basis plot, once it has been opened.
     BasisPlotWindow* basisPlot() const { return m_basisPlot.get(); }
+    // The language of the program's windows, with the menu "Язык / Language".
+    platform::Languages* languages() const { return m_languages; }
 
     // The controls, under their design names.
     QFrame* Panel1;
@@ -51,8 +55,14 @@ public:
     platform::GridClipboard* ValuesClipboard;
     QAction* BasisPlotItem;  // "График базисных многочленов", after a successful "Вычислить"
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void createControls();
+    // Every text of the window in the chosen language, with what a screen
+    // reader says of the controls.
+    void translateTexts();
     void connectHandlers();
     void connectClipboard();
     void FormCreate();
@@ -70,6 +80,9 @@ private:
     QString m_appDir;  // folder of the program with a trailing separator
     std::unique_ptr<TForm2> m_form2;
     std::unique_ptr<BasisPlotWindow> m_basisPlot;
+    platform::Languages* m_languages;
+    QMenu* m_helpMenu = nullptr;
+    QMenu* m_plotMenu = nullptr;
 };
 
 }  // namespace weightcalc

@@ -10,11 +10,15 @@ class TForm2 : public platform::HelpWindow {
 public:
     explicit TForm2(QWidget* parent = nullptr);
 
-    // The manual beside the program.
+    // The manual beside the program, in the chosen language.
     static QString pagePath();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void translateTexts();
 };
 
 }  // namespace weightcalc

@@ -105,7 +105,7 @@ std::optional<std::string> writePictureFile(const Scene& scene, const View& view
         return scene.hint;
     const std::optional<PictureType> type = pictureTypeOf(path);
     if (!type)
-        return std::string(texts::kPictureType);
+        return texts::tr(texts::kPictureType);
 
     std::string bytes;
     {
@@ -117,7 +117,7 @@ std::optional<std::string> writePictureFile(const Scene& scene, const View& view
         bytes = pictureBytes(*canvas, scene, view, *type, width, height);
     }
     if (bytes.empty())
-        return std::string(texts::kPictureNotMade);
+        return texts::tr(texts::kPictureNotMade);
     return writeWholeFile(path, bytes);
 }
 

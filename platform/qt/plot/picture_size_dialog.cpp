@@ -35,17 +35,17 @@ QSize bounded(QSize size)
 PictureSizeDialog::PictureSizeDialog(QWidget* parent, QSize window, QSize last)
     : QDialog(parent), preset(new QComboBox), width(sideBox(kPictureMinWidth)), height(sideBox(kPictureMinHeight))
 {
-    setWindowTitle(QString::fromUtf8(texts::kSizeDialogTitle));
+    setWindowTitle(QString::fromStdString(texts::tr(texts::kSizeDialogTitle)));
     window = bounded(window);
     for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)})
         preset->addItem(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()), size);
-    preset->addItem(QString::fromUtf8(texts::kSizeWindow).arg(window.width()).arg(window.height()), window);
-    preset->addItem(QString::fromUtf8(texts::kSizeOther), QSize());
+    preset->addItem(QString::fromStdString(texts::tr(texts::kSizeWindow)).arg(window.width()).arg(window.height()), window);
+    preset->addItem(QString::fromStdString(texts::tr(texts::kSizeOther)), QSize());
 
     auto* form = new QFormLayout(this);
-    form->addRow(QString::fromUtf8(texts::kSizePreset), preset);
-    form->addRow(QString::fromUtf8(texts::kSizeWidth), width);
-    form->addRow(QString::fromUtf8(texts::kSizeHeight), height);
+    form->addRow(QString::fromStdString(texts::tr(texts::kSizePreset)), preset);
+    form->addRow(QString::fromStdString(texts::tr(texts::kSizeWidth)), width);
+    form->addRow(QString::fromStdString(texts::tr(texts::kSizeHeight)), height);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

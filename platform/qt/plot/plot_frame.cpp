@@ -11,6 +11,7 @@
 #include <qt/popups.h>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,14 +28,19 @@
 
 namespace platform::plot {
 
+namespace {
+
+QString translated(const char* text) { return QString::fromStdString(texts::tr(text)); }
+
+}  // namespace
+
 PlotFrame::PlotFrame(QWidget* parent)
-    : QWidget(parent), showAll(new QCheckBox(QString::fromUtf8(texts::kShowAll))),
-      larger(new QToolButton), smaller(new QToolButton),
-      resetView(new QPushButton(QString::fromUtf8(texts::kResetView))),
-      savePictureButton(new QPushButton(QString::fromUtf8(texts::kSavePicture))),
-      saveDataButton(new QPushButton(QString::fromUtf8(texts::kSaveData))), status(new QLabel),
+    : QWidget(parent), showAll(new QCheckBox), larger(new QToolButton), smaller(new QToolButton),
+      resetView(new QPushButton), savePictureButton(new QPushButton), saveDataButton(new QPushButton),
+      status(new QLabel),
       m_canvas(makeChartCanvas()), m_controls(new QHBoxLayout), m_lastFolder(QDir::homePath())
 {
+    translateControls();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 4);
     layout->setSpacing(4);
@@ -43,10 +49,6 @@ PlotFrame::PlotFrame(QWidget* parent)
     for (QWidget* w : {static_cast<QWidget*>(showAll), static_cast<QWidget*>(resetView),
                        static_cast<QWidget*>(savePictureButton), static_cast<QWidget*>(saveDataButton)})
         m_controls->addWidget(w);
-    larger->setText(QString::fromUtf8(texts::kLarger));
-    larger->setToolTip(QString::fromUtf8(texts::kLargerTip));
-    smaller->setText(QString::fromUtf8(texts::kSmaller));
-    smaller->setToolTip(QString::fromUtf8(texts::kSmallerTip));
     saveDataButton->hide();
     layout->addLayout(m_controls);
     layout->addWidget(m_canvas->widget(), 1);
@@ -95,6 +97,27 @@ void PlotFrame::scaleTexts(int steps)
     larger->setEnabled(m_textSteps < 6);
 }
 
+void PlotFrame::translateControls()
+{
+    showAll->setText(translated(texts::kShowAll));
+    resetView->setText(translated(texts::kResetView));
+    savePictureButton->setText(translated(texts::kSavePicture));
+    saveDataButton->setText(translated(texts::kSaveData));
+    larger->setText(translated(texts::kLarger));
+    larger->setToolTip(translated(texts::kLargerTip));
+    smaller->setText(translated(texts::kSmaller));
+    smaller->setToolTip(translated(texts::kSmallerTip));
+}
+
+void PlotFrame::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        translateControls();
+        idleStatus();
+    }
+}
+
 void PlotFrame::addControl(QWidget* control) { m_controls->insertWidget(m_programControls++, control); }
 
 void PlotFrame::setDataSource(std::function<std::string()> csv)
@@ -107,7 +130,7 @@ void PlotFrame::setPointerText(std::function<std::string(double)> text) { m_poin
 
 void PlotFrame::idleStatus()
 {
-    status->setText(QString::fromUtf8(texts::kNavigation));
+    status->setText(translated(texts::kNavigation));
 }
 
 View PlotFrame::view() const { return m_canvas->view(); }
@@ -146,9 +169,9 @@ std::optional<std::string> PlotFrame::savePicture(const QString& path, QSize siz
             size = m_canvas->widget()->size();
         const std::string bytes =
             pictureBytes(*m_canvas, m_scene, m_canvas->view(), *type, size.width(), size.height());
-        message = bytes.empty() ? std::optional<std::string>(texts::kPictureNotMade) : writeWholeFile(name, bytes);
+        message = bytes.empty() ? std::optional<std::string>(texts::tr(texts::kPictureNotMade)) : writeWholeFile(name, bytes);
     } else {
-        message = texts::kPictureType;
+        message = texts::tr(texts::kPictureType);
     }
     report(message, texts::kPictureSaved, path);
     return message;
@@ -167,7 +190,7 @@ void PlotFrame::report(const std::optional<std::string>& message, const char* sa
         idleStatus();
         showMessage(this, QString::fromStdString(*message));
     } else {
-        status->setText(QString::fromUtf8(saved).arg(QDir::toNativeSeparators(path)));
+        status->setText(translated(saved).arg(QDir::toNativeSeparators(path)));
     }
 }
 
@@ -178,7 +201,7 @@ namespace {
 QString chosenName(QWidget* parent, const char* title, const QString& folder, const QStringList& filters)
 {
     QString filter = filters.front();
-    const QString name = QFileDialog::getSaveFileName(parent, QString::fromUtf8(title), folder, filters.join(";;"),
+    const QString name = QFileDialog::getSaveFileName(parent, translated(title), folder, filters.join(";;"),
                                                       &filter, QFileDialog::DontUseNativeDialog);
     platform::closeLeftoverPopups();
     if (name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
@@ -196,7 +219,7 @@ void PlotFrame::pickPicture()
         return;
     m_lastSize = sizes.chosen();
     const QString name = chosenName(this, texts::kPictureDialogTitle, m_lastFolder,
-                                    {QString::fromUtf8(texts::kPictureFilterPng), QString::fromUtf8(texts::kPictureFilterSvg)});
+                                    {translated(texts::kPictureFilterPng), translated(texts::kPictureFilterSvg)});
     if (name.isEmpty())
         return;
     m_lastFolder = QFileInfo(name).absolutePath();
@@ -205,7 +228,7 @@ void PlotFrame::pickPicture()
 
 void PlotFrame::pickData()
 {
-    const QString name = chosenName(this, texts::kDataDialogTitle, m_lastFolder, {QString::fromUtf8(texts::kDataFilter)});
+    const QString name = chosenName(this, texts::kDataDialogTitle, m_lastFolder, {translated(texts::kDataFilter)});
     if (name.isEmpty())
         return;
     m_lastFolder = QFileInfo(name).absolutePath();

@@ -64,7 +64,11 @@ public:
     QPushButton* saveDataButton;
     QLabel* status;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void translateControls();
     void startView();
     void pickPicture();
     void pickData();

@@ -2,6 +2,8 @@
 // with Qt's messages judged while a monkey runs.
 #include "monkey.h"
 
+#include <QStandardPaths>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     g_previousHandler = qInstallMessageHandler(judgeMessage);
     platform::testing::MonkeyApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);  // a language the monkey picks is not the user's
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

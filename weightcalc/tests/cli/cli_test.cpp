@@ -72,7 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"MissingValue", {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;;3"}, 1, "",
                 "Введены не все данные.\n"},
         CliCase{"ValueNotANumber", {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;2;три"}, 1, "",
-                "'три' is not a valid floating point value\n"}),
+                "'три' is not a valid floating point value\n"},
+        // --lang en: the numbers as in Russian, the messages in English;
+        // --lang ru is the default.
+        CliCase{"EnglishValue", {"--lang", "en", "--a", "0", "--b", "1", "--n", "2", "--x", "0.25", "--values", "1;2;3"},
+                0, "0\t1\t2\n0,375\t0,75\t-0,125\nL2(0,25)=1,5\n", ""},
+        CliCase{"EnglishFractionalCount", {"--a", "0", "--b", "1", "--h", "0,3", "--x", "0,5", "--lang", "en"}, 1, "",
+                "With this step the number of subintervals is not whole. Enter another step.\n"},
+        CliCase{"EnglishCountAbove60", {"--lang", "en", "--a", "0", "--b", "1", "--n", "61", "--x", "0,5"}, 1, "",
+                "Enter a number of subintervals not greater than 60\n"},
+        CliCase{"EnglishEndBeforeStart", {"--lang", "en", "--a", "1", "--b", "0", "--n", "2", "--x", "0,5"}, 1, "",
+                "The start of the interval must be less than its end.\n"},
+        CliCase{"EnglishMissingValue", {"--lang", "en", "--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;;3"},
+                1, "", "Not all data are entered.\n"},
+        CliCase{"EnglishNotANumber", {"--lang", "en", "--a", "0", "--b", "1", "--n", "2", "--x", "x"}, 1, "",
+                "'x' is not a valid floating point value\n"},
+        CliCase{"RussianChosen", {"--lang", "ru", "--a", "0", "--b", "1", "--n", "2", "--x", "2"}, 1, "",
+                "Точка должна быть из отрезка.\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
@@ -86,6 +102,8 @@ TEST(CliUsage, WrongCommandLinesExitWithTwoAndTheUsage)
         {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--y", "1"},
         {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--values", "1;2;3;4"},
         {"--version", "--a", "0", "--b", "1", "--n", "2", "--x", "0,5"},
+        {"--lang", "de", "--a", "0", "--b", "1", "--n", "2", "--x", "0,5"},
+        {"--a", "0", "--b", "1", "--n", "2", "--x", "0,5", "--lang"},
     };
     for (const auto& args : commandLines) {
         const CliRun run = runCli(args);
@@ -116,6 +134,21 @@ TEST(CliUsage, HelpInRussianAndEnglish)
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "weightcalc-cli " INTERP_VERSION "\n");
     EXPECT_EQ(version.err, "");
+}
+
+TEST(CliUsage, HelpInEnglishAlone)
+{
+    for (const auto& args : {std::vector<std::string>{"--lang", "en", "--help"}, {"--help", "--lang", "en"}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("weightcalc-cli [--lang en] --a A --b B (--h H | --n N) --x X", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("\npresses \"Compute the value\".\n"), std::string::npos);
+        EXPECT_NE(run.out.find("\n--lang en writes the messages and this help in English"), std::string::npos);
+        const bool cyrillic = run.out.find("\xD0") != std::string::npos || run.out.find("\xD1") != std::string::npos;
+        EXPECT_FALSE(cyrillic) << run.out;
+    }
+    EXPECT_EQ(runCli({"--lang", "ru", "--help"}).out, runCli({"--help"}).out);
 }
 
 // Output that cannot be written fails the run with exit code 4 and a

@@ -1,0 +1,31 @@
+# The test of a translation file: lupdate run over the sources into a copy
+# of the .ts must leave the copy as the .ts is (every text of the sources is
+# in it, no text is left that the sources lost), and no translation may be
+# unfinished.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+get_filename_component(name "${TS}" NAME)
+set(copy "${WORK}/${name}")
+file(COPY_FILE "${TS}" "${copy}")
+execute_process(COMMAND "${LUPDATE}" ${OPTIONS} ${SOURCES} -ts "${copy}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lupdate failed (${status}):\n${out}${err}")
+endif()
+file(READ "${TS}" committed)
+file(READ "${copy}" updated)
+if(NOT committed STREQUAL updated)
+  execute_process(COMMAND diff -u "${TS}" "${copy}" OUTPUT_VARIABLE difference)
+  message(FATAL_ERROR "${name} is not up to date with the sources: build the target *_lupdate and translate what it adds.\n${difference}")
+endif()
+string(REGEX MATCHALL "type=\"(unfinished|vanished|obsolete)\"" open "${committed}")
+list(LENGTH open count)
+if(count GREATER 0)
+  message(FATAL_ERROR "${name}: ${count} translations are unfinished")
+endif()
+string(REGEX MATCHALL "<translation></translation>|<translation/>" empty "${committed}")
+list(LENGTH empty count)
+if(count GREATER 0)
+  message(FATAL_ERROR "${name}: ${count} translations are empty")
+endif()
+message(STATUS "${name}: every text is translated")
