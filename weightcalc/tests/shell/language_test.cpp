@@ -105,7 +105,7 @@ TEST_F(Languages, EnglishAndBackLeavesEveryRussianTextAsItWas)
     EXPECT_EQ(form->basisPlot()->windowTitle(), "Lagrange basis polynomials");
     EXPECT_EQ(form->basisPlot()->frame->resetView->text(), "Original view");
     const std::string title = form->basisPlot()->frame->scene().panels.at(0).title;
-    EXPECT_EQ(title.substr(0, title.find('\n')), "Lagrange basis polynomials lᵢ(x) of the grid of 2 subintervals, h = 0,5");
+    EXPECT_EQ(title.substr(0, title.find('\n')), "Lagrange basis polynomials lᵢ(x) of the grid of 2 subintervals on [0; 1], h = 0,5");
     // No Cyrillic letter is left anywhere but in the language menu.
     for (const QString& text : texts()) {
         const bool languageMenu = text.contains("Язык / Language") || text.contains("Русский");
