@@ -26,7 +26,7 @@ std::string MemoryGrid::cell(int col, int row) const
     return m_cells[col][row];
 }
 
-void MemoryGrid::setCell(int col, int row, const std::string& text)
+void MemoryGrid::setCell(int col, int row, std::string_view text)
 {
     if (col < 0 || row < 0)
         return;

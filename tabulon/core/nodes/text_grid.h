@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tabulon {
@@ -16,7 +17,7 @@ public:
     virtual std::string cell(int col, int row) const = 0;
     // A cell outside the grid's current size keeps its text for when the
     // grid grows; reading it while outside gives "".
-    virtual void setCell(int col, int row, const std::string& text) = 0;
+    virtual void setCell(int col, int row, std::string_view text) = 0;
     virtual int colCount() const = 0;
     virtual void setColCount(int count) = 0;
     virtual int rowCount() const = 0;
@@ -33,7 +34,7 @@ public:
     MemoryGrid(int cols, int rows, int defaultColWidth = 64);
 
     std::string cell(int col, int row) const override;  // "" outside the size
-    void setCell(int col, int row, const std::string& text) override;
+    void setCell(int col, int row, std::string_view text) override;
     int colCount() const override { return m_cols; }
     void setColCount(int count) override;
     int rowCount() const override { return m_rows; }

@@ -5,7 +5,9 @@
 #include "numtext/numtext.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tabulon {
 
@@ -38,13 +40,18 @@ int diffColumnWidth(double value, std::string_view text, int widestText)
 
 void writeDiffHeadings(TextGrid& grid, int highestOrder, int rows, int firstLabel)
 {
+    char text[16];
     grid.setCell(0, 0, "i");
     for (int r = 1; r <= rows; ++r)
-        grid.setCell(0, r, std::to_string(firstLabel + r - 1));
+        grid.setCell(0, r, std::string_view(text, std::to_chars(text, text + sizeof text, firstLabel + r - 1).ptr));
     grid.setCell(1, 0, "Xi");
     grid.setCell(2, 0, "F(Xi)");
-    for (int order = 1; order <= highestOrder; ++order)
-        grid.setCell(order + 2, 0, "D" + std::to_string(order) + "Yi");
+    text[0] = 'D';
+    for (int order = 1; order <= highestOrder; ++order) {
+        char* const end = std::to_chars(text + 1, text + sizeof text - 2, order).ptr;
+        std::memcpy(end, "Yi", 2);
+        grid.setCell(order + 2, 0, std::string_view(text, end + 2));
+    }
 }
 
 void sizeDiffGrid(TextGrid& grid, int cols, int rows, int points, int& written)
@@ -72,16 +79,13 @@ void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points)
     const int lastCol = grid.colCount() - 1;
     std::size_t widest = 0;
     numtext::NumberText text;
-    std::string cellText;  // one buffer for every cell
     for (int m = 0; m <= points; ++m) {
         const int count = m < 2 ? points : points - m + 1;
         for (int i = 0; i < count; ++i) {
             text = displayText(table[i][m]);
             widest = std::max(widest, text.characters);
-            if (m + 1 <= lastCol) {
-                cellText.assign(text.text, text.size);
-                grid.setCell(m + 1, i + 1, cellText);
-            }
+            if (m + 1 <= lastCol)
+                grid.setCell(m + 1, i + 1, text.view());
         }
     }
     if (points > 0)

@@ -28,7 +28,7 @@ class ShownGrid : public TextGrid {
 public:
     ShownGrid(int cols, int rows) : m_model(cols, rows) { show(); }
     std::string cell(int col, int row) const override { return m_grid.cell(col, row).toStdString(); }
-    void setCell(int col, int row, const std::string& text) override
+    void setCell(int col, int row, std::string_view text) override
     {
         m_model.setCell(col, row, text);
         show();
