@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <optional>
 
 namespace numtext {
 
@@ -72,56 +71,22 @@ ScientificText scientificText(long double value)
 
 namespace {
 
-// The correctly rounded 15 significant digits of a finite value other than
-// zero: d,dddd × 10^exponent.
-struct Decimal {
-    bool negative;
-    char digits[kSignificantDigits];
-    std::size_t count;  // without trailing zeros; at least 1
-    int exponent;
-};
-
-Decimal decimalOf(long double value)
-{
-    // d.dddddddddddddde±x, rounded correctly to 15 significant digits.
-    const ScientificText scientific = scientificText(value);
-    const char* p = scientific.text;
-    const char* const end = p + scientific.size;
-    Decimal d{};
-    d.negative = *p == '-';
-    if (d.negative)
-        ++p;
-    d.digits[0] = p[0];
-    std::memcpy(d.digits + 1, p + 2, kSignificantDigits - 1);
-    p += kSignificantDigits + 2;  // past the digits, the point and the 'e'
-    const bool negativeExponent = *p++ == '-';
-    for (; p < end; ++p)
-        d.exponent = d.exponent * 10 + (*p - '0');
-    if (negativeExponent)
-        d.exponent = -d.exponent;
-    d.count = kSignificantDigits;
-    while (d.count > 1 && d.digits[d.count - 1] == '0')
-        --d.count;
-    return d;
-}
-
-constexpr std::size_t kAllDecimals = std::numeric_limits<std::size_t>::max();
-
-// Writes the general number text of d at o, with at most `decimals` digits
-// after the comma of a plain text (cut, not rounded); an exponent form ends
-// with what writeExponent(o, exponent) writes.  Returns the end.  At most a
-// sign, "0," and four zeros before 15 digits, or a sign, 15 digits, a comma
-// and the exponent's own text.
+// Writes the general number text of d (a finite value other than zero) at
+// o, with at most `decimals` digits after the comma of a plain text (cut,
+// not rounded); an exponent form ends with what writeExponent(o, exponent)
+// writes.  Returns the end.  At most a sign, "0," and four zeros before 15
+// digits, or a sign, 15 digits, a comma and the exponent's own text.
 template <typename ExponentWriter>
-char* writeGeneral(const Decimal& d, char* o, std::size_t decimals, ExponentWriter writeExponent)
+char* writeGeneral(const NumberDigits& d, char* o, std::size_t decimals, ExponentWriter writeExponent)
 {
+    const std::size_t count = d.count;
     if (d.negative)
         *o++ = '-';
     if (d.exponent < -4 || d.exponent >= kSignificantDigits) {
         *o++ = d.digits[0];
-        if (d.count > 1) {
+        if (count > 1) {
             *o++ = ',';
-            o = std::copy_n(d.digits + 1, d.count - 1, o);
+            o = std::copy_n(d.digits + 1, count - 1, o);
         }
         return writeExponent(o, d.exponent);
     }
@@ -131,56 +96,83 @@ char* writeGeneral(const Decimal& d, char* o, std::size_t decimals, ExponentWrit
         *o++ = ',';
         o = std::fill_n(o, std::min(zeros, decimals), '0');
         if (zeros < decimals)
-            o = std::copy_n(d.digits, std::min(d.count, decimals - zeros), o);
+            o = std::copy_n(d.digits, std::min(count, decimals - zeros), o);
         return o;
     }
     const auto intDigits = static_cast<std::size_t>(d.exponent) + 1;
-    if (d.count <= intDigits) {
-        o = std::copy_n(d.digits, d.count, o);
-        return std::fill_n(o, intDigits - d.count, '0');
+    if (count <= intDigits) {
+        o = std::copy_n(d.digits, count, o);
+        return std::fill_n(o, intDigits - count, '0');
     }
     o = std::copy_n(d.digits, intDigits, o);
     *o++ = ',';
-    return std::copy_n(d.digits + intDigits, std::min(d.count - intDigits, decimals), o);
-}
-
-// The text of a value without digits: zero and the non-finite values.
-std::optional<std::string_view> specialText(long double value)
-{
-    if (std::isnan(value))
-        return "NAN";
-    if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
-    if (value == 0)
-        return "0";
-    return std::nullopt;
+    return std::copy_n(d.digits + intDigits, std::min(count - intDigits, decimals), o);
 }
 
 }  // namespace
 
-std::string generalText(long double value)
+NumberDigits numberDigits(long double value)
 {
-    if (const auto special = specialText(value))
-        return std::string(*special);
+    NumberDigits d;
+    if (std::isnan(value)) {
+        d.special = "NAN";
+        return d;
+    }
+    if (std::isinf(value)) {
+        d.special = value < 0 ? "-INF" : "INF";
+        return d;
+    }
+    if (value == 0) {
+        d.special = "0";
+        return d;
+    }
+    // d.dddddddddddddde±x, rounded correctly to 15 significant digits.
+    const ScientificText scientific = scientificText(value);
+    const char* p = scientific.text;
+    const char* const end = p + scientific.size;
+    d.negative = *p == '-';
+    if (d.negative)
+        ++p;
+    d.digits[0] = p[0];
+    std::memcpy(d.digits + 1, p + 2, kSignificantDigits - 1);
+    p += kSignificantDigits + 2;  // past the digits, the point and the 'e'
+    const bool negativeExponent = *p++ == '-';
+    int exponent = 0;
+    for (; p < end; ++p)
+        exponent = exponent * 10 + (*p - '0');
+    d.exponent = negativeExponent ? -exponent : exponent;
+    std::size_t count = kSignificantDigits;
+    while (count > 1 && d.digits[count - 1] == '0')
+        --count;
+    d.count = static_cast<unsigned char>(count);
+    return d;
+}
+
+std::string generalText(const NumberDigits& digits)
+{
+    if (digits.count == 0)
+        return std::string(digits.special);
     char out[32];
-    char* const end = writeGeneral(decimalOf(value), out, kAllDecimals, [&out](char* o, int exponent) {
+    char* const end = writeGeneral(digits, out, kAllDecimals, [&out](char* o, int exponent) {
         *o++ = 'E';
         return std::to_chars(o, out + sizeof out, exponent).ptr;
     });
     return std::string(out, end);
 }
 
-NumberText tableText(long double value, std::size_t decimals)
+std::string generalText(long double value) { return generalText(numberDigits(value)); }
+
+NumberText tableText(const NumberDigits& digits, std::size_t decimals)
 {
     NumberText result;
     char* const last = result.text + sizeof result.text;
-    if (const auto special = specialText(value)) {
-        result.size = special->copy(result.text, sizeof result.text);
+    if (digits.count == 0) {
+        result.size = digits.special.copy(result.text, sizeof result.text);
         result.characters = result.size;
         return result;
     }
     bool dotted = false;
-    char* const end = writeGeneral(decimalOf(value), result.text, decimals, [last, &dotted](char* o, int exponent) {
+    char* const end = writeGeneral(digits, result.text, decimals, [last, &dotted](char* o, int exponent) {
         // "·(10^e)", or "·(10^(-e))" for a negative exponent.
         const std::string_view open = exponent < 0 ? "\u00B7(10^(" : "\u00B7(10^";
         o = std::copy(open.begin(), open.end(), o);
@@ -195,6 +187,8 @@ NumberText tableText(long double value, std::size_t decimals)
     result.characters = result.size - (dotted ? kMiddleDot.size() - 1 : 0);
     return result;
 }
+
+NumberText tableText(long double value, std::size_t decimals) { return tableText(numberDigits(value), decimals); }
 
 std::string coefficientExponentForm(std::string_view text)
 {

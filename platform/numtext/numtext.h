@@ -41,6 +41,21 @@ struct ScientificText {
 };
 ScientificText scientificText(long double value);
 
+// The correctly rounded 15 significant digits of a value, the one
+// conversion under its texts: a caller that shows one value in several
+// forms converts it once and shapes each text from these.
+struct NumberDigits {
+    char digits[15];
+    unsigned char count = 0;  // without trailing zeros; 0 for a value without digits
+    bool negative = false;
+    int exponent = 0;         // the value is d,ddd × 10^exponent
+    std::string_view special; // "0", "NAN", "INF", "-INF" for a value without digits
+};
+NumberDigits numberDigits(long double value);
+
+// generalText and tableText of the value whose digits these are.
+std::string generalText(const NumberDigits& digits);
+
 // A number text in a fixed buffer, made without allocating.
 struct NumberText {
     char text[40];
@@ -55,6 +70,10 @@ struct NumberText {
 // coefficientExponentForm or cutAfterComma of generalText, written once
 // from the correctly rounded digits.
 NumberText tableText(long double value, std::size_t decimals);
+NumberText tableText(const NumberDigits& digits, std::size_t decimals);
+
+// tableText without a cut: coefficientExponentForm of generalText.
+inline constexpr std::size_t kAllDecimals = static_cast<std::size_t>(-1);
 
 // "1,5E-7" -> "1,5·(10^(-7))", "2E20" -> "2·(10^20)"; a text without "E"
 // is returned unchanged.

@@ -16,6 +16,8 @@ constexpr int kPixelsPerCharacter = 8;
 
 numtext::NumberText displayText(long double value) { return numtext::tableText(value, kDigitsKept); }
 
+numtext::NumberText displayText(const numtext::NumberDigits& digits) { return numtext::tableText(digits, kDigitsKept); }
+
 void Okruglenie(const ExtendedArray& values, int pointCount, TextGrid& nodes)
 {
     std::array<std::string, kArraySize> texts;

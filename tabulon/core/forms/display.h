@@ -13,6 +13,7 @@ namespace tabulon {
 // digits; a plain decimal text is cut (not rounded) after 12 digits.  The
 // difference tables show their entries in this form too.
 numtext::NumberText displayText(long double value);
+numtext::NumberText displayText(const numtext::NumberDigits& digits);
 
 // Writes the display form of values 0..pointCount-1 into the value row of
 // the node table (value k under node k, cell [k+1, 1]) after setting the

@@ -15,9 +15,10 @@ bool stopOnEqualNodes(const DoubleArray& x, int n, const char* message, ComputeO
     return true;
 }
 
-Coefficient reduceQuotient(double num, double den, QuotientPrecision precision, FracOutcome& reduction)
+Coefficient reduceQuotient(double num, double den, QuotientPrecision precision, FracOutcome& reduction,
+                           const numtext::NumberDigits* numDigits)
 {
-    reduction = Sokratit(num, den, reduction);
+    reduction = Sokratit(num, den, reduction, numDigits);
     if (reduction.FracError == 0)
         return {static_cast<double>(reduction.FracNum), static_cast<double>(reduction.FracDen), 0};
     const double quotient = precision == QuotientPrecision::Double
@@ -36,10 +37,11 @@ Coefficient normaliseSigns(const Coefficient& fraction)
     return {k.KoefNum, k.KoefDen, k.KoefAbsNum};
 }
 
-Coefficient reducedCoefficient(double num, double den, QuotientPrecision precision)
+Coefficient reducedCoefficient(double num, double den, QuotientPrecision precision,
+                               const numtext::NumberDigits* numDigits)
 {
     FracOutcome reduction;
-    return normaliseSigns(reduceQuotient(num, den, precision, reduction));
+    return normaliseSigns(reduceQuotient(num, den, precision, reduction, numDigits));
 }
 
 }  // namespace tabulon

@@ -40,14 +40,17 @@ enum class QuotientPrecision { Double, Extended };
 // `reduction` is Sokratit's record, passed from one call to the next; the
 // fields a call leaves unwritten keep their values, as the Lagrange form
 // needs for a zero value.
-Coefficient reduceQuotient(double num, double den, QuotientPrecision precision, FracOutcome& reduction);
+// `numDigits`: the digits of num, when the caller has converted it already.
+Coefficient reduceQuotient(double num, double den, QuotientPrecision precision, FracOutcome& reduction,
+                           const numtext::NumberDigits* numDigits = nullptr);
 
 // The second half: the signs moved into the numerator (Koefficient).  A zero
 // numerator or denominator gives the absent term {0, 0, 0}.
 Coefficient normaliseSigns(const Coefficient& fraction);
 
 // Both halves, with a fresh record.
-Coefficient reducedCoefficient(double num, double den, QuotientPrecision precision);
+Coefficient reducedCoefficient(double num, double den, QuotientPrecision precision,
+                               const numtext::NumberDigits* numDigits = nullptr);
 
 // The determinant of the leading n x n block of a matrix indexed from 1,
 // exact for the doubles as stored, rounded to double once.

@@ -42,7 +42,7 @@ std::size_t dropComma(std::string& text)
 
 }  // namespace
 
-FracOutcome Sokratit(double A, double B, FracOutcome previous)
+FracOutcome Sokratit(double A, double B, FracOutcome previous, const numtext::NumberDigits* digitsOfA)
 {
     FracOutcome out = previous;
     out.FracError = 0;
@@ -62,7 +62,14 @@ FracOutcome Sokratit(double A, double B, FracOutcome previous)
     const auto fits = [](const std::string& text) {
         return text.find('E') == std::string::npos && text.size() <= kMaxTextLength;
     };
-    std::string s1 = numtext::generalText(std::fabs(A));
+    std::string s1;
+    if (digitsOfA) {
+        numtext::NumberDigits magnitude = *digitsOfA;
+        magnitude.negative = false;
+        s1 = numtext::generalText(magnitude);
+    } else {
+        s1 = numtext::generalText(std::fabs(A));
+    }
     if (!fits(s1)) {
         out.FracError = -1;
         return out;

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+namespace numtext {
+struct NumberDigits;
+}
+
 namespace tabulon {
 
 // Outcome of Sokratit.  A field the routine does not write keeps the value
@@ -16,8 +20,9 @@ struct FracOutcome {
     std::int64_t FracDen = 0;  // reduced denominator, sign of B
 };
 
-// Reduces A/B; `previous` supplies the fields left unwritten.
-FracOutcome Sokratit(double A, double B, FracOutcome previous = {});
+// Reduces A/B; `previous` supplies the fields left unwritten.  A caller
+// that has converted A already passes its digits.
+FracOutcome Sokratit(double A, double B, FracOutcome previous = {}, const numtext::NumberDigits* digitsOfA = nullptr);
 
 struct KoefOutcome {
     double KoefDen = 0;     // |d|

@@ -102,12 +102,16 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     sortByAbscissa(table, n);
 
     // The node table is rewritten in sorted order; the values keep their texts
-    // for the constant term.
+    // for the constant term.  Each is converted once: the difference table
+    // shows the same numbers.
+    TriangleDigits digits;
     std::vector<std::string> abscissaTexts(n);
     for (int i = 0; i < n; ++i) {
-        abscissaTexts[i] = numtext::generalText(table[i][0]);
+        digits.points[i] = numtext::numberDigits(table[i][0]);
+        digits.values[i] = numtext::numberDigits(table[i][1]);
+        abscissaTexts[i] = numtext::generalText(digits.points[i]);
         grids.nodes.setCell(i + 1, 0, abscissaTexts[i]);
-        state.NodeText[i] = numtext::coefficientExponentForm(numtext::generalText(table[i][1]));
+        state.NodeText[i] = numtext::tableText(digits.values[i], numtext::kAllDecimals).view();
         grids.nodes.setCell(i + 1, 1, state.NodeText[i]);
     }
     const std::string constantTerm = state.NodeText[0];
@@ -134,7 +138,7 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
     const bool estimateOffered = !nonUniform && n <= kMaxEstimatePoints && state.testFunctionChosen();
     if (estimateOffered)
         outcome.estimate = ComputeOutcome::Estimate::Offered;
-    writeDiffTriangle(grids.differences, table, n);
+    writeDiffTriangle(grids.differences, table, n, &digits);
 
     DoubleArray coefAbs{};
     for (int k = 1; k < n; ++k) {
@@ -146,7 +150,7 @@ void buildNewton(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutcome& o
         if (nonUniform)
             coefficient = normaliseSigns({c, 1, 0});
         else if (c != 0)
-            coefficient = reducedCoefficient(c, stepPowers[k], QuotientPrecision::Extended);
+            coefficient = reducedCoefficient(c, stepPowers[k], QuotientPrecision::Extended, &digits.firstRow[k + 1]);
         state.CoefNum[k - 1] = coefficient.num;
         state.CoefDen[k - 1] = coefficient.den;
         coefAbs[k - 1] = coefficient.abs;

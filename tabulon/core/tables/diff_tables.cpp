@@ -71,7 +71,7 @@ void sizeDiffGrid(TextGrid& grid, int cols, int rows, int points, int& written)
     written = allInside ? points : std::max(written, points);
 }
 
-void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points)
+void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points, TriangleDigits* digits)
 {
     // Each entry would set the width before it is written, but only the
     // last one's stays: it is set once, at the end (a window grid resizes
@@ -82,7 +82,14 @@ void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points)
     for (int m = 0; m <= points; ++m) {
         const int count = m < 2 ? points : points - m + 1;
         for (int i = 0; i < count; ++i) {
-            text = displayText(table[i][m]);
+            numtext::NumberDigits entry;
+            if (digits && m < 2)
+                entry = m == 0 ? digits->points[i] : digits->values[i];
+            else
+                entry = numtext::numberDigits(table[i][m]);
+            if (digits && i == 0)
+                digits->firstRow[m] = entry;
+            text = displayText(entry);
             widest = std::max(widest, text.characters);
             if (m + 1 <= lastCol)
                 grid.setCell(m + 1, i + 1, text.view());

@@ -8,6 +8,9 @@
 #include "core/nodes/text_grid.h"
 #include "core/workbench/workbench_state.h"
 
+#include <numtext/numtext.h>
+
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -41,6 +44,16 @@ void sizeDiffGrid(TextGrid& grid, int cols, int rows, int points, int& written);
 // width is the one the last entry sets (diffColumnWidth), as if each entry
 // set it before being written; entries beyond the grid's last column are not
 // written but count for the width.
-void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points);
+//
+// `digits`, when given, spares conversions to a caller that shows entries
+// elsewhere too: the points' and the values' digits come from it (the
+// caller has made them from the same table), and the digits of the first
+// row are left in it.
+struct TriangleDigits {
+    std::array<numtext::NumberDigits, kArraySize> points;
+    std::array<numtext::NumberDigits, kArraySize> values;
+    std::array<numtext::NumberDigits, kArraySize> firstRow;  // [m]: of table[0][m]
+};
+void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points, TriangleDigits* digits = nullptr);
 
 }  // namespace tabulon
