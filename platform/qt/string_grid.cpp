@@ -254,14 +254,27 @@ void StringGrid::restoreStashedCells()
     }
 }
 
+// Closing an editor moves the focus, and what runs on a focus change may
+// resize the grid again.  A resize must not begin while that can happen:
+// the table's own removal of cells cannot be entered twice.  So the editor
+// of a cell about to be dropped is closed first; its text is in the cell
+// already (typing writes through), and the cell is stashed with the others.
+void StringGrid::closeEditorOutside(int colCount, int rowCount)
+{
+    if (m_editor && (m_editorCell.first >= colCount || m_editorCell.second >= rowCount))
+        closeEditor(m_editor, QAbstractItemDelegate::NoHint);
+}
+
 void StringGrid::setColCount(int count)
 {
+    closeEditorOutside(count, rowCount());
     setColumnCount(count);
     setDefaultColWidth(m_defaultColWidth);
 }
 
 void StringGrid::setRowCount(int count)
 {
+    closeEditorOutside(columnCount(), count);
     QTableWidget::setRowCount(count);
     setDefaultRowHeight(m_defaultRowHeight);
 }
@@ -306,6 +319,7 @@ void StringGrid::setEditable(bool editable)
 void StringGrid::attachEditor(QLineEdit* editor, int col, int row)
 {
     m_editor = editor;
+    m_editorCell = {col, row};
     // Both events run inside the editor's own creation or key handling: a
     // message shown by a handler waits until they have returned.
     connect(editor, &QLineEdit::textEdited, this, [this, col, row](const QString& text) {

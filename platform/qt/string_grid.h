@@ -68,6 +68,7 @@ private:
     bool pointerOnFixedCell() const;
     void stashCells(int firstCol, int lastCol, int firstRow, int lastRow);
     void restoreStashedCells();
+    void closeEditorOutside(int colCount, int rowCount);
     QTableWidgetItem* ensureItem(int col, int row);
     bool isFixed(int col, int row) const { return row < m_fixedRows || col < m_fixedCols; }
 
@@ -78,6 +79,7 @@ private:
     bool m_editable = false;
     QString m_emptyCellName;
     QPointer<QLineEdit> m_editor;
+    QPair<int, int> m_editorCell;  // (col, row) of m_editor
     QHash<QPair<int, int>, QString> m_stash;  // texts of dropped cells, by (col, row)
 };
 

@@ -355,3 +355,45 @@ TEST(StringGrid, DroppedCellsReappearWhenTheGridGrows)
     grid.setRowCount(2);
     EXPECT_EQ(grid.cell(3, 1), "x");
 }
+
+// Dropping the cell being edited moves the focus out of its editor, and what
+// the focus change runs may resize the grid again; that must happen before
+// the grid drops its cells, not in the middle of it.
+TEST(StringGrid, ShrinkingPastTheEditedCellLetsTheFocusChangeResizeFirst)
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto* grid = new StringGrid(&window);
+    grid->setGeometry(0, 0, 400, 100);
+    grid->setColCount(13);
+    grid->setRowCount(2);
+    grid->setFixedRows(1);
+    grid->setEditable(true);
+    for (int c = 0; c < 13; ++c)
+        grid->setCell(c, 1, QString::number(c));
+    activate(&window);
+    grid->setCurrentCell(1, 12);
+    grid->editItem(grid->item(1, 12));
+    ASSERT_TRUE(grid->openEditor());
+
+    struct ResizeOnEntry : QObject {
+        StringGrid* grid;
+        int entries = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusIn && entries++ == 0)
+                grid->setColCount(2);
+            return false;
+        }
+    } onEntry;
+    onEntry.grid = grid;
+    grid->installEventFilter(&onEntry);
+
+    grid->setColCount(3);
+    EXPECT_EQ(onEntry.entries, 1);
+    EXPECT_EQ(grid->colCount(), 3);
+    EXPECT_FALSE(grid->openEditor() && grid->openEditor()->isVisible());
+    EXPECT_EQ((QStringList{grid->cell(0, 1), grid->cell(1, 1), grid->cell(2, 1)}), (QStringList{"0", "1", "2"}));
+    grid->setColCount(13);
+    EXPECT_EQ(grid->cell(12, 1), "12");
+}
