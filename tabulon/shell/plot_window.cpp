@@ -147,7 +147,10 @@ void PlotWindow::markerMoved(int marker, double x, double y, bool valueOnly, boo
     plot::PlotModel model = plot::buildPlot(moved.state, moved.nodes, {moved.polynomialShown, std::nullopt}, options());
     if (model.empty)
         return;
-    frame->showScene(lesson->convergence() ? plot::convergenceScene(model) : model.scene, true);
+    // The status line reads the pointer on the moved plot; the drop's
+    // rebuild replaces it.
+    m_model = std::move(model);
+    frame->showScene(lesson->convergence() ? plot::convergenceScene(m_model) : m_model.scene, true);
 }
 
 void PlotWindow::markerStepped(int marker, int steps)
