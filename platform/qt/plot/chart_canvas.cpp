@@ -929,9 +929,13 @@ void ChartCanvas::render(QPainter& painter, const QSize& size)
     const QSize shown = m_laidOut;
     layoutCharts(size);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    // A picture shows the plot, not the marker selected on screen.
+    if (m_ring)
+        m_ring->hide();
     m_scene.render(&painter, QRectF(0, 0, size.width(), size.height()), QRectF(0, 0, size.width(), size.height()));
     if (shown.isValid() && shown != size)
         layoutCharts(shown);
+    showSelection();
 }
 
 int ChartCanvas::panelAt(const QPoint& pos, QPointF* value)
