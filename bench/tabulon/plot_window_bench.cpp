@@ -5,6 +5,7 @@
 #include "plot_lesson_controls.h"
 #include "windows.h"
 
+#include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
 
 #include <plot/scene.h>
@@ -21,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 #include <benchmark/benchmark.h>
 
@@ -101,6 +103,55 @@ void BM_PlotWindowViewChange(benchmark::State& loop)
     }
 }
 BENCHMARK(BM_PlotWindowViewChange)->Arg(11)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// One step of a node drag: the middle node's marker moved to a new place,
+// the plot built from the computed copy and the window painted.
+void BM_PlotWindowDragStep(benchmark::State& loop)
+{
+    Windows w;
+    const int n = static_cast<int>(loop.range(0));
+    prepare(w, n);
+    platform::plot::Canvas& canvas = w.plot().frame->canvas();
+    const int middle = n / 2;
+    const double x = -1 + 2.0 * middle / (n - 1);
+    const double h = 2.0 / (n - 1);
+    bool right = false;
+    for (auto _ : loop) {
+        right = !right;
+        canvas.markerMoved({middle, x + (right ? 0.3 : -0.3) * h, 0, false, false});
+        const QPixmap picture = w.plot().grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+    if (w.plot().frame->scene().panels.size() != 2)
+        loop.SkipWithError("the drag drew no plot");
+}
+BENCHMARK(BM_PlotWindowDragStep)->Arg(11)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// One step of the count slider on a generated grid: the grid made again,
+// computed, the plot rebuilt and the window painted.
+void BM_PlotWindowSliderStep(benchmark::State& loop)
+{
+    Windows w;
+    const int n = static_cast<int>(loop.range(0));
+    prepare(w, n);
+    tabulon::Workbench& workbench = w.Form1.workbench();
+    tabulon::GridGeneration grid = tabulon::generateGrid({"-1", "1", std::to_string(n), tabulon::NodeSpacing::Uniform});
+    workbench.applyGeneratedGrid(grid);
+    workbench.compute();
+    QApplication::processEvents();
+    QSlider* slider = w.plot().lesson->count;
+    if (!slider->isVisibleTo(w.plot().lesson))
+        loop.SkipWithError("no slider");
+    bool up = false;
+    for (auto _ : loop) {
+        up = !up;
+        slider->setValue(up ? n - 1 : n);
+        QApplication::processEvents();  // the queued rebuild
+        const QPixmap picture = w.plot().grab();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+}
+BENCHMARK(BM_PlotWindowSliderStep)->Arg(11)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -195,6 +195,8 @@ SessionResult run(const Options& options)
             typeIntoCell(session, i + 1, 1, (*ys)[i]);
     }
 
+    if (options.formula)
+        session.noteTypedFormula(*options.formula);
     chooseForm(session, options.form);
     session.Button3Click();
     if (person.message())

@@ -2,6 +2,7 @@
 
 #include "look.h"
 
+#include "core/functions/formula.h"
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table_texts.h"
 #include "core/workbench/workbench.h"
@@ -11,11 +12,13 @@
 #include <qt/up_down_edit.h>
 #include <qt/window_frame.h>
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 namespace tabulon::shell {
 
@@ -24,7 +27,9 @@ namespace {
 using namespace nodetexts;
 
 constexpr int kClientWidth = 297;
-constexpr int kClientHeight = 225;
+constexpr int kClientHeight = 262;
+constexpr int kRememberedFormulas = 12;
+const char* const kFormulasKey = "nodeGrid/formulas";
 constexpr int kDesignCount = 4;  // the count panel's own start value
 
 QLabel* newLabel(QWidget* parent, const char* text, int left, int top)
@@ -67,8 +72,19 @@ NodeGridWindow::NodeGridWindow(Workbench& workbench, QWidget* parent) : QDialog(
     ChebyshevButton = new QRadioButton(kChebyshev, SpacingGroup);
     ChebyshevButton->setGeometry(152, 20, 100, 17);
 
+    FormulaLabel = newLabel(this, kFormulaLabel, 16, 163);
+    FormulaBox = new QComboBox(this);
+    FormulaBox->setEditable(true);
+    FormulaBox->setInsertPolicy(QComboBox::NoInsert);
+    FormulaBox->setGeometry(70, 160, 211, 22);
+    FormulaBox->addItems(QSettings().value(QLatin1String(kFormulasKey)).toStringList());
+    FormulaBox->setCurrentIndex(-1);
+    FormulaBox->lineEdit()->setPlaceholderText(kFormulaHint);
+    FormulaBox->lineEdit()->setMaxLength(static_cast<int>(kMaxFormulaLength));
+    FormulaLabel->setBuddy(FormulaBox);
+
     MessageLabel = new QLabel(this);
-    MessageLabel->setGeometry(16, 156, 265, 30);
+    MessageLabel->setGeometry(16, 186, 265, 42);
     MessageLabel->setWordWrap(true);
     MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette warning = MessageLabel->palette();
@@ -76,10 +92,10 @@ NodeGridWindow::NodeGridWindow(Workbench& workbench, QWidget* parent) : QDialog(
     MessageLabel->setPalette(warning);
 
     OkButton = new QPushButton(kOk, this);
-    OkButton->setGeometry(56, 190, 75, 25);
+    OkButton->setGeometry(56, 229, 75, 25);
     OkButton->setDefault(true);
     CancelButton = new QPushButton(kCancel, this);
-    CancelButton->setGeometry(166, 190, 75, 25);
+    CancelButton->setGeometry(166, 229, 75, 25);
 
     platform::connectGuarded(OkButton, &QPushButton::clicked, this, [this](auto&&...) { OkButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -102,19 +118,62 @@ void NodeGridWindow::OkButtonClick()
     const GridRequest request{FromEdit->text().toStdString(), ToEdit->text().toStdString(),
                               CountEdit->text().toStdString(),
                               ChebyshevButton->isChecked() ? NodeSpacing::Chebyshev : NodeSpacing::Uniform};
-    const GridGeneration generation = generateGrid(request);
+    GridGeneration generation = generateGrid(request);
     if (!generation.table) {
-        MessageLabel->setText(QString::fromStdString(generation.message));
-        QLineEdit* field = generation.field == GridField::From ? FromEdit
-                           : generation.field == GridField::To ? ToEdit
-                                                               : CountEdit;
-        field->setFocus();
-        field->selectAll();
+        refuse(generation.message, generation.field == GridField::From ? FromEdit
+                                   : generation.field == GridField::To ? ToEdit
+                                                                       : CountEdit);
         return;
     }
+    // Positions in a formula's message count from its first character as typed.
+    const std::string formula =
+        FormulaBox->currentText().trimmed().isEmpty() ? std::string() : FormulaBox->currentText().toStdString();
+    if (!formula.empty() && !addFormulaValues(generation, formula))
+        return;
     m_confirmed = true;
     accept();
-    m_workbench.applyGeneratedGrid(generation);
+    if (formula.empty())
+        m_workbench.applyGeneratedGrid(generation);
+    else
+        m_workbench.applyFormulaGrid(generation, formula);
+}
+
+bool NodeGridWindow::addFormulaValues(GridGeneration& grid, const std::string& formula)
+{
+    const FormulaReading reading = readFormula(formula);
+    if (!reading.formula) {
+        refuse(reading.message, FormulaBox);
+        return false;
+    }
+    FormulaValues values = formulaValues(*reading.formula, grid.table->abscissas);
+    if (!values.texts) {
+        refuse(values.message, FormulaBox);
+        return false;
+    }
+    grid.table->values = std::move(values.texts);
+
+    // The formula heads the list of those remembered.
+    const QString text = QString::fromStdString(formula);
+    QStringList remembered = QSettings().value(QLatin1String(kFormulasKey)).toStringList();
+    remembered.removeAll(text);
+    remembered.prepend(text);
+    while (remembered.size() > kRememberedFormulas)
+        remembered.removeLast();
+    QSettings().setValue(QLatin1String(kFormulasKey), remembered);
+    FormulaBox->clear();
+    FormulaBox->addItems(remembered);
+    FormulaBox->setCurrentIndex(0);
+    return true;
+}
+
+void NodeGridWindow::refuse(const std::string& message, QWidget* field)
+{
+    MessageLabel->setText(QString::fromStdString(message));
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (field == FormulaBox)
+        FormulaBox->lineEdit()->selectAll();
 }
 
 }  // namespace tabulon::shell

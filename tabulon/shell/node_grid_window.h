@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -16,6 +17,7 @@ class UpDownEdit;
 
 namespace tabulon {
 class Workbench;
+struct GridGeneration;
 }
 
 namespace tabulon::shell {
@@ -35,6 +37,10 @@ public:
     QGroupBox* SpacingGroup;
     QRadioButton* UniformButton;
     QRadioButton* ChebyshevButton;
+    QLabel* FormulaLabel;
+    // f(x), optional: with it the table's values are f at the nodes.  Its
+    // list holds the last formulas that went through, kept between runs.
+    QComboBox* FormulaBox;
     QLabel* MessageLabel;  // why the input was refused
     QPushButton* OkButton;
     QPushButton* CancelButton;
@@ -44,6 +50,10 @@ public:
 
 private:
     void OkButtonClick();
+    // The formula's values written into grid's table, or false with the
+    // formula's message shown.
+    bool addFormulaValues(GridGeneration& grid, const std::string& formula);
+    void refuse(const std::string& message, QWidget* field);
 
     Workbench& m_workbench;
     bool m_confirmed = false;  // an OK went through: the window keeps its texts

@@ -1,6 +1,7 @@
 #include "plot_lesson_controls.h"
 
 #include "core/plot/plot_texts.h"
+#include "core/workbench/workbench_state.h"
 
 #include <qt/error_guard.h>
 
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QSlider>
 
 namespace tabulon::shell {
 
@@ -19,8 +22,14 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 PlotLessonControls::PlotLessonControls(QWidget* parent)
     : QWidget(parent), view(new QComboBox), lower(new QComboBox), spline(new QCheckBox(text(plot_texts::kSplineBox))),
-      brokenLine(new QCheckBox(text(plot_texts::kBrokenLineBox)))
+      brokenLine(new QCheckBox(text(plot_texts::kBrokenLineBox))), countLabel(new QLabel(text(plot_texts::kGridCount))),
+      count(new QSlider(Qt::Horizontal)), countValue(new QLabel)
 {
+    count->setRange(kMinPoints, kMaxPoints);
+    count->setPageStep(5);
+    count->setFixedWidth(160);
+    countLabel->setBuddy(count);
+    countValue->setMinimumWidth(countValue->fontMetrics().horizontalAdvance(QStringLiteral("50")));
     view->addItems({text(plot_texts::kViewPlot), text(plot_texts::kViewConvergence)});
     lower->addItems({text(plot_texts::kPanelError), text(plot_texts::kPanelLebesgue), text(plot_texts::kPanelOmega)});
     auto* row = new QHBoxLayout(this);
@@ -37,12 +46,33 @@ PlotLessonControls::PlotLessonControls(QWidget* parent)
     row->addSpacing(12);
     row->addWidget(spline);
     row->addWidget(brokenLine);
+    row->addSpacing(12);
+    row->addWidget(countLabel);
+    row->addWidget(count);
+    row->addWidget(countValue);
     row->addStretch(1);
+    offerCount(std::nullopt);
 
     for (QComboBox* box : {view, lower})
         platform::connectGuarded(box, &QComboBox::currentIndexChanged, this, [this](int) { emit panelChanged(); });
     for (QCheckBox* box : {spline, brokenLine})
         platform::connectGuarded(box, &QCheckBox::toggled, this, [this](bool) { emit curvesChanged(); });
+    platform::connectGuarded(count, &QSlider::valueChanged, this, [this](int n) {
+        countValue->setNum(n);
+        emit countChosen(n);
+    });
+}
+
+void PlotLessonControls::offerCount(std::optional<int> n)
+{
+    for (QWidget* part : {static_cast<QWidget*>(countLabel), static_cast<QWidget*>(count),
+                          static_cast<QWidget*>(countValue)})
+        part->setVisible(n.has_value());
+    if (!n || count->isSliderDown())
+        return;
+    const QSignalBlocker quiet(count);
+    count->setValue(*n);
+    countValue->setNum(*n);
 }
 
 plot::PlotOptions PlotLessonControls::options(plot::PlotOptions base) const

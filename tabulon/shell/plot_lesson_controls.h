@@ -7,8 +7,12 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QSlider;
 
 namespace tabulon::shell {
 
@@ -28,17 +32,25 @@ public:
     // What the task offers: the error against N and the error panel need a
     // test function; the nodes' panels and the curves need a plot.
     void offer(bool plotted, bool functionTask);
+    // The count of the generated grid the node table holds: the slider
+    // shows it; without a grid the slider is hidden.
+    void offerCount(std::optional<int> n);
 
     QComboBox* view;   // "график" or the error against N
     QComboBox* lower;  // the error, λ(x) or ω(x)
     QCheckBox* spline;
     QCheckBox* brokenLine;
+    QLabel* countLabel;
+    QSlider* count;  // N of the generated grid, 2..50
+    QLabel* countValue;
 
 signals:
     // The view or the lower panel changed: the view starts afresh.
     void panelChanged();
     // A curve was added or taken away: the view stays.
     void curvesChanged();
+    // The slider was moved to n nodes.
+    void countChosen(int n);
 };
 
 }  // namespace tabulon::shell

@@ -4,16 +4,23 @@
 
 #include "core/plot/lesson_panels.h"
 #include "core/plot/plot_texts.h"
+#include "core/functions/formula_table.h"
+#include "core/workbench/exploring.h"
+#include "core/workbench/node_drag.h"
 
 #include <qt/error_guard.h>
+#include <qt/plot/canvas.h>
 #include <qt/plot/plot_frame.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace tabulon::shell {
 
@@ -44,10 +51,21 @@ PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
     m_workbench.addObserver(*this);
     // Escape closes the window, as it closes the program's dialogs.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
+            [this] { platform::guarded(this, [this] { undoDrop(); }); });
+    platform::plot::Canvas& canvas = frame->canvas();
+    canvas.markerMoved = [this](const platform::plot::Canvas::MarkerMove& m) {
+        markerMoved(m.marker, m.x, m.y, m.shift, m.done);
+    };
+    canvas.markerStepped = [this](int marker, int steps) { markerStepped(marker, steps); };
     for (QCheckBox* box : {compare, logError})
         platform::connectGuarded(box, &QCheckBox::toggled, this, [this](bool) { rebuild(true); });
     platform::connectGuarded(lesson, &PlotLessonControls::curvesChanged, this, [this] { rebuild(true); });
     platform::connectGuarded(lesson, &PlotLessonControls::panelChanged, this, [this] { rebuild(false); });
+    platform::connectGuarded(lesson, &PlotLessonControls::countChosen, this, [this](int n) {
+        if (const std::optional<std::string> refused = setHeldGridCount(m_workbench, n))
+            frame->status->setText(QString::fromStdString(*refused));
+    });
 }
 
 PlotWindow::~PlotWindow() { m_workbench.removeObserver(*this); }
@@ -78,24 +96,101 @@ void PlotWindow::workbenchChanged(bool resultsChanged)
     m_scheduled = true;
     QTimer::singleShot(0, this, [this] {
         m_scheduled = false;
+        const bool keepView = std::exchange(m_keepView, false);
         if (m_stale && isVisible())
-            platform::guarded(this, [this] { rebuild(false); });
+            platform::guarded(this, [this, keepView] { rebuild(keepView); });
     });
+}
+
+plot::PlotOptions PlotWindow::options() const
+{
+    return lesson->options({.compare = compare->isChecked(), .logError = logError->isChecked()});
 }
 
 void PlotWindow::rebuild(bool keepView)
 {
     m_stale = false;
     const plot::ShownResults shown{m_workbench.polynomialShown(), m_workbench.shownEstimate()};
-    m_model = plot::buildPlot(m_workbench.state(), m_workbench.screen().nodes, shown,
-                              lesson->options({.compare = compare->isChecked(), .logError = logError->isChecked()}));
-    const bool functionTask = !m_model.empty && m_model.input.function != 0;
+    m_model = plot::buildPlot(m_workbench.state(), m_workbench.screen().nodes, shown, options());
+    frame->canvas().setMovableMarkers(m_model.empty ? std::string() : plot_texts::kNodes);
+    const bool functionTask = !m_model.empty && m_model.input.function.present();
     lesson->offer(!m_model.empty, functionTask);
+    lesson->offerCount(m_model.empty ? std::nullopt : heldGridCount(m_workbench));
     const bool convergence = lesson->convergence();
     compare->setEnabled(functionTask && !convergence);
     logError->setText(QString::fromUtf8(lesson->logLabel()));
     logError->setEnabled(!convergence && (functionTask || (!m_model.empty && !lesson->errorPanel())));
     frame->showScene(convergence ? plot::convergenceScene(m_model) : m_model.scene, keepView);
+}
+
+void PlotWindow::markerMoved(int marker, double x, double y, bool valueOnly, bool done)
+{
+    if (m_model.empty || marker < 0 || marker >= m_workbench.state().PointCount)
+        return;
+    const WorkbenchState& state = m_workbench.state();
+    const platform::plot::View view = frame->view();
+    NodeMove move{marker, {}, {}};
+    // The function task moves x (f gives y); the table task x and y, or y
+    // alone with Shift.
+    if (!(state.TableTask && valueOnly)) {
+        move.x = draggedAbscissa(state, m_workbench.screen().nodes, marker, x, dragStep(view.x.from, view.x.to));
+        if (!move.x)
+            return;  // the node stays where it last could go
+    }
+    if (state.TableTask && !view.y.empty())
+        move.y = draggedValue(y, dragStep(view.y.front().from, view.y.front().to));
+    if (done) {
+        drop(move);
+        return;
+    }
+    const MovedWorkbench moved = movedCopy(m_workbench, move);
+    plot::PlotModel model = plot::buildPlot(moved.state, moved.nodes, {moved.polynomialShown, std::nullopt}, options());
+    if (model.empty)
+        return;
+    // The status line reads the pointer on the moved plot; the drop's
+    // rebuild replaces it.
+    m_model = std::move(model);
+    frame->showScene(lesson->convergence() ? plot::convergenceScene(m_model) : m_model.scene, true);
+}
+
+void PlotWindow::markerStepped(int marker, int steps)
+{
+    if (m_model.empty || marker < 0 || marker >= static_cast<int>(m_model.input.nodeX.size()))
+        return;
+    const platform::plot::View view = frame->view();
+    const double step = dragStep(view.x.from, view.x.to);
+    const double x = m_model.input.nodeX[static_cast<std::size_t>(marker)] + steps * step;
+    const std::optional<std::string> text =
+        draggedAbscissa(m_workbench.state(), m_workbench.screen().nodes, marker, x, step);
+    if (text)
+        drop({marker, text, {}});
+}
+
+void PlotWindow::drop(const NodeMove& move)
+{
+    const WorkbenchState& state = m_workbench.state();
+    const TextGrid& nodes = m_workbench.screen().nodes;
+    PreviousTable previous{{{}, std::vector<std::string>{}}, heldFormula(state, nodes)};
+    for (int i = 1; i <= state.PointCount; ++i) {
+        previous.table.abscissas.push_back(nodes.cell(i, 0));
+        previous.table.values->push_back(nodes.cell(i, 1));
+    }
+    m_keepView = true;
+    dropNode(m_workbench, move);
+    m_previous = std::move(previous);
+}
+
+void PlotWindow::undoDrop()
+{
+    if (!m_previous)
+        return;
+    const PreviousTable previous = std::move(*m_previous);
+    m_previous.reset();
+    m_keepView = true;
+    m_workbench.applyNodeTable(previous.table);
+    if (previous.formula)
+        m_workbench.noteTypedFormula(*previous.formula);
+    m_workbench.compute();
 }
 
 }  // namespace tabulon::shell

@@ -4,15 +4,25 @@
 // Compute left; it changes nothing there.
 #pragma once
 
+#include "core/nodes/node_table.h"
 #include "core/plot/plot_model.h"
 #include "core/workbench/workbench.h"
 
+#include <plot/scene.h>
+
 #include <QWidget>
+
+#include <optional>
+#include <string>
 
 class QCheckBox;
 
 namespace platform::plot {
 class PlotFrame;
+}
+
+namespace tabulon {
+struct NodeMove;
 }
 
 namespace tabulon::shell {
@@ -42,11 +52,27 @@ private:
     // The polynomial or its estimate appeared or went.
     void workbenchChanged(bool resultsChanged) override;
     void rebuild(bool keepView);
+    plot::PlotOptions options() const;
+    // A node marker dragged (the plot follows a computed copy) or dropped
+    // (written into the node table and computed), or stepped by the keys.
+    void markerMoved(int marker, double x, double y, bool valueOnly, bool done);
+    void markerStepped(int marker, int steps);
+    void drop(const NodeMove& move);
+    // Ctrl+Z: the node table as it was before the last drop.
+    void undoDrop();
+
+    // The table before the last drop, and the formula it held.
+    struct PreviousTable {
+        NodeTable table;
+        std::optional<std::string> formula;
+    };
+    std::optional<PreviousTable> m_previous;
 
     Workbench& m_workbench;
     plot::PlotModel m_model;
     bool m_stale = true;       // the results changed while this window was hidden
     bool m_scheduled = false;  // a rebuild is queued
+    bool m_keepView = false;   // the next rebuild follows a node moved here: the view stays
 };
 
 }  // namespace tabulon::shell

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QPainter;
 class QSize;
@@ -42,6 +43,28 @@ public:
     std::function<void(const View&)> viewChanged;
     // The x under the pointer inside a panel's plot area; none elsewhere.
     std::function<void(std::optional<double>)> pointerMoved;
+
+    // ---- markers the user moves ----
+    // The markers of the first panel's series named `legend` can be grabbed
+    // with the left button and selected with Tab / Shift+Tab (the canvas
+    // then takes the keyboard focus); an empty name: none.  Kept across
+    // scenes, as is the selection while the count of markers stays.
+    virtual void setMovableMarkers(const std::string& legend) = 0;
+    // The selected marker (-1: none).
+    virtual int selectedMarker() const = 0;
+    // A grabbed marker is at the pointer's value; `done` on release.  The
+    // program decides where the marker really goes (the next scene shows it).
+    struct MarkerMove {
+        int marker = -1;
+        double x = 0;
+        double y = 0;
+        bool shift = false;  // Shift held
+        bool done = false;
+    };
+    std::function<void(const MarkerMove&)> markerMoved;
+    // The arrow keys on the selected marker: `steps` to the right (negative:
+    // left), ten at a time with Shift.
+    std::function<void(int marker, int steps)> markerStepped;
 };
 
 // The canvas drawn with Qt Charts.

@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QCategoryAxis>
+#include <QGraphicsEllipseItem>
 #include <QGraphicsLayout>
+#include <QKeyEvent>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -179,6 +181,8 @@ public:
     void render(QPainter& painter, const QSize& size) override;
     void setTextScale(double scale) override;
     double textScale() const override { return m_textScale; }
+    void setMovableMarkers(const std::string& legend) override { m_movableLegend = legend; }
+    int selectedMarker() const override { return m_selected; }
 
 protected:
     // Every event handler runs under the error guard: the program's
@@ -204,6 +208,34 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         guarded(this, [&] { onRelease(event); });
+    }
+    bool event(QEvent* event) override
+    {
+        // Tab and Shift+Tab select the movable markers before they move the focus on.
+        if (event->type() == QEvent::KeyPress && !m_movable.empty()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                const int n = static_cast<int>(m_movable.size());
+                m_selected = key == Qt::Key_Tab ? (m_selected + 1) % n : (m_selected <= 0 ? n : m_selected) - 1;
+                showSelection();
+                return true;
+            }
+        }
+        return QGraphicsView::event(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (m_selected >= 0 && (key == Qt::Key_Left || key == Qt::Key_Right)) {
+            const int steps = (key == Qt::Key_Right ? 1 : -1) * (event->modifiers() & Qt::ShiftModifier ? 10 : 1);
+            guarded(this, [&] {
+                if (markerStepped)
+                    markerStepped(m_selected, steps);
+            });
+            event->accept();
+            return;
+        }
+        QGraphicsView::keyPressEvent(event);
     }
     void leaveEvent(QEvent* event) override
     {
@@ -251,6 +283,12 @@ private:
     // the legend; {-1, -1} for none.
     std::pair<int, int> picked() const { return m_hovered.first >= 0 ? m_hovered : m_chosen; }
     void endDrag();
+    // The movable marker within a few pixels of the viewport position; -1 for none.
+    int movableAt(const QPoint& pos) const;
+    // The ring around the selected marker, where the marker is drawn now.
+    void showSelection();
+    // The value under the viewport position on the first panel.
+    QPointF firstPanelValue(const QPoint& pos) const;
     // The panel whose plot area holds the viewport position, and the value there.
     int panelAt(const QPoint& pos, QPointF* value = nullptr);
     void changeView(const View& view)
@@ -277,6 +315,12 @@ private:
     QPointF m_dragValue;  // the value under the pointer when the pan started
     View m_dragView;
     QRubberBand* m_band = nullptr;
+
+    std::string m_movableLegend;
+    std::vector<QPointF> m_movable;  // the movable markers' values
+    int m_grabbed = -1;   // the marker the left button holds
+    int m_selected = -1;  // the marker Tab or a grab selected
+    QGraphicsEllipseItem* m_ring = nullptr;
 };
 
 void ChartCanvas::clearCharts()
@@ -366,6 +410,68 @@ void ChartCanvas::setScene(const Scene& scene)
         (m_chosen.first >= 0 &&
          m_chosen.second >= static_cast<int>(m_panels[static_cast<std::size_t>(m_chosen.first)].pickables.size())))
         m_chosen = {-1, -1};
+
+    // The movable markers; a selection stays while their count does.
+    const std::size_t before = m_movable.size();
+    m_movable.clear();
+    if (!m_movableLegend.empty() && !scene.panels.empty() && scene.hint.empty())
+        for (const Series& series : scene.panels.front().series)
+            if (series.kind == Series::Kind::Markers && series.legend == m_movableLegend && !series.pieces.empty()) {
+                for (const Point& point : series.pieces.front())
+                    m_movable.emplace_back(point.x, point.y);
+                break;
+            }
+    if (m_movable.size() != before || m_selected >= static_cast<int>(m_movable.size()))
+        m_selected = -1;
+    if (m_grabbed >= static_cast<int>(m_movable.size()))
+        m_grabbed = -1;
+}
+
+int ChartCanvas::movableAt(const QPoint& pos) const
+{
+    if (m_movable.empty() || m_panels.empty() || !m_panels.front().anchor)
+        return -1;
+    const PanelChart& panel = m_panels.front();
+    const QPointF scenePos = mapToScene(pos);
+    const double reach = 8 * std::max(1.0, m_styled);
+    int nearest = -1;
+    double best = reach * reach;
+    for (std::size_t i = 0; i < m_movable.size(); ++i) {
+        const QPointF at = panel.chart->mapToScene(panel.chart->mapToPosition(m_movable[i], panel.anchor));
+        const QPointF d = at - scenePos;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance <= best) {
+            best = distance;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
+}
+
+QPointF ChartCanvas::firstPanelValue(const QPoint& pos) const
+{
+    const PanelChart& panel = m_panels.front();
+    return panel.chart->mapToValue(panel.chart->mapFromScene(mapToScene(pos)), panel.anchor);
+}
+
+void ChartCanvas::showSelection()
+{
+    if (!m_ring) {
+        m_ring = new QGraphicsEllipseItem;
+        m_ring->setZValue(100);
+        m_ring->setPen(QPen(QColor(230, 120, 0), 2.5));
+        m_scene.addItem(m_ring);
+    }
+    if (m_selected < 0 || m_panels.empty() || !m_panels.front().anchor) {
+        m_ring->hide();
+        return;
+    }
+    const PanelChart& panel = m_panels.front();
+    const QPointF value = m_movable[static_cast<std::size_t>(m_selected)];
+    const QPointF at = panel.chart->mapToScene(panel.chart->mapToPosition(value, panel.anchor));
+    const double r = 9 * std::max(1.0, m_styled);
+    m_ring->setRect(at.x() - r, at.y() - r, 2 * r, 2 * r);
+    m_ring->setVisible(panel.chart->plotArea().contains(panel.chart->mapFromScene(at)));
 }
 
 void ChartCanvas::setTextScale(double scale)
@@ -764,6 +870,7 @@ void ChartCanvas::placeDecades(PanelChart& panel, std::size_t i)
 
 void ChartCanvas::placeLabels()
 {
+    showSelection();
     for (std::size_t i = 0; i < m_panels.size(); ++i)
         placeDecades(m_panels[i], i);
     const auto [pickedPanel, pickedCurve] = picked();
@@ -822,9 +929,13 @@ void ChartCanvas::render(QPainter& painter, const QSize& size)
     const QSize shown = m_laidOut;
     layoutCharts(size);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    // A picture shows the plot, not the marker selected on screen.
+    if (m_ring)
+        m_ring->hide();
     m_scene.render(&painter, QRectF(0, 0, size.width(), size.height()), QRectF(0, 0, size.width(), size.height()));
     if (shown.isValid() && shown != size)
         layoutCharts(shown);
+    showSelection();
 }
 
 int ChartCanvas::panelAt(const QPoint& pos, QPointF* value)
@@ -859,6 +970,18 @@ void ChartCanvas::onWheel(QWheelEvent* event)
 
 void ChartCanvas::onPress(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        const int marker = movableAt(event->position().toPoint());
+        if (marker >= 0) {
+            m_grabbed = marker;
+            m_selected = marker;
+            setFocus(Qt::MouseFocusReason);
+            viewport()->setCursor(Qt::ClosedHandCursor);
+            showSelection();
+            event->accept();
+            return;
+        }
+    }
     QPointF value;
     const int panel = panelAt(event->position().toPoint(), &value);
     if (panel < 0 || m_view.y.size() <= static_cast<std::size_t>(panel))
@@ -885,6 +1008,20 @@ void ChartCanvas::onPress(QMouseEvent* event)
 void ChartCanvas::onMove(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
+    if (m_grabbed >= 0 && !m_panels.empty()) {
+        const QPointF value = firstPanelValue(pos);
+        if (markerMoved)
+            markerMoved({m_grabbed, value.x(), value.y(), bool(event->modifiers() & Qt::ShiftModifier), false});
+        if (pointerMoved)
+            pointerMoved(value.x());
+        return;
+    }
+    if (m_drag == Drag::None && !m_movable.empty()) {
+        if (movableAt(pos) >= 0)
+            viewport()->setCursor(Qt::OpenHandCursor);
+        else
+            viewport()->unsetCursor();
+    }
     if (m_drag == Drag::Pan) {
         // The value grabbed stays under the pointer.
         PanelChart& panel = m_panels[static_cast<std::size_t>(m_dragPanel)];
@@ -909,6 +1046,17 @@ void ChartCanvas::onMove(QMouseEvent* event)
 
 void ChartCanvas::onRelease(QMouseEvent* event)
 {
+    if (m_grabbed >= 0) {
+        const int marker = m_grabbed;
+        m_grabbed = -1;
+        viewport()->setCursor(Qt::OpenHandCursor);
+        if (markerMoved && !m_panels.empty()) {
+            const QPointF value = firstPanelValue(event->position().toPoint());
+            markerMoved({marker, value.x(), value.y(), bool(event->modifiers() & Qt::ShiftModifier), true});
+        }
+        event->accept();
+        return;
+    }
     if (m_drag == Drag::Band && m_band) {
         PanelChart& panel = m_panels[static_cast<std::size_t>(m_dragPanel)];
         const QPoint end = event->position().toPoint();

@@ -70,9 +70,12 @@ GridGeneration generateGrid(const GridRequest& request)
         return refusal(kIntervalOrder, GridField::From);
     if (!std::isfinite(*b - *a))
         return refusal(kIntervalTooLong, GridField::From);
+    return generateGrid(*a, *b, n, request.spacing);
+}
 
-    const std::vector<long double> nodes =
-        request.spacing == NodeSpacing::Uniform ? uniformNodes(*a, *b, n) : chebyshevNodes(*a, *b, n);
+GridGeneration generateGrid(long double a, long double b, int n, NodeSpacing spacing)
+{
+    const std::vector<long double> nodes = spacing == NodeSpacing::Uniform ? uniformNodes(a, b, n) : chebyshevNodes(a, b, n);
     NodeTable table;
     for (const long double x : nodes)
         table.abscissas.push_back(numtext::generalText(x));
@@ -80,7 +83,7 @@ GridGeneration generateGrid(const GridRequest& request)
     for (int i = 1; i < n; ++i)
         if (numtext::readExtended(table.abscissas[i - 1]) == numtext::readExtended(table.abscissas[i]))
             return refusal(kIntervalTooShort, GridField::From);
-    return {table, {}, GridField::From, *a, *b, request.spacing};
+    return {table, {}, GridField::From, a, b, spacing};
 }
 
 void noteGridWritten(WorkbenchState& state, const GridGeneration& grid)
@@ -102,6 +105,12 @@ std::optional<std::pair<double, double>> heldGridInterval(const WorkbenchState& 
         if (nodes.cell(i + 1, 0) != state.GridAbscissas[static_cast<std::size_t>(i)])
             return std::nullopt;
     return std::pair{static_cast<double>(state.GridFrom), static_cast<double>(state.GridTo)};
+}
+
+GridGeneration heldGridWithCount(const WorkbenchState& state, int n)
+{
+    return generateGrid(state.GridFrom, state.GridTo, n,
+                        state.GridChebyshev ? NodeSpacing::Chebyshev : NodeSpacing::Uniform);
 }
 
 std::optional<NodeSpacing> heldGridSpacing(const WorkbenchState& state, const TextGrid& nodes)

@@ -40,12 +40,18 @@ struct GridGeneration {
 // is refused too: Compute could not take such a table.
 GridGeneration generateGrid(const GridRequest& request);
 
+// The same for a, b and N already read (a < b, b − a finite, N in 2..50).
+GridGeneration generateGrid(long double a, long double b, int n, NodeSpacing spacing);
+
 // Remembers in the state the grid just written into the node table.
 void noteGridWritten(WorkbenchState& state, const GridGeneration& grid);
 
 // The interval of the last generated grid while the node table holds exactly
 // the abscissa texts it wrote (nothing once any of them changed).
 std::optional<std::pair<double, double>> heldGridInterval(const WorkbenchState& state, const TextGrid& nodes);
+
+// The last generated grid's interval and kind with n nodes.
+GridGeneration heldGridWithCount(const WorkbenchState& state, int n);
 
 // The kind of the grid the node table holds, under the same condition.
 std::optional<NodeSpacing> heldGridSpacing(const WorkbenchState& state, const TextGrid& nodes);

@@ -20,6 +20,8 @@ inline constexpr const char* kCountLabel = "Количество узлов N:";
 inline constexpr const char* kSpacingGroup = "Узлы";
 inline constexpr const char* kUniform = "равноотстоящие";
 inline constexpr const char* kChebyshev = "Чебышёва";
+inline constexpr const char* kFormulaLabel = "f(x) =";
+inline constexpr const char* kFormulaHint = "необязательно: sin(x), 1/(1+25*x^2)";
 inline constexpr const char* kOk = "OK";
 inline constexpr const char* kCancel = "Отмена";
 

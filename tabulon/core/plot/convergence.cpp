@@ -37,7 +37,7 @@ std::vector<double> grid(double a, double b)
 // The largest |f - P| over the grid, refined; NaN when f has no value at a
 // node.  `curve` evaluates P at many points, `at` at one.
 template <class Curve>
-double largestError(int function, const std::vector<double>& x, const std::vector<double>& f, const Curve& curve,
+double largestError(const PlotFunction& function, const std::vector<double>& x, const std::vector<double>& f, const Curve& curve,
                     double tolerance)
 {
     std::vector<double> p(x.size());
@@ -45,16 +45,16 @@ double largestError(int function, const std::vector<double>& x, const std::vecto
     std::vector<double> e(x.size());
     for (std::size_t i = 0; i < x.size(); ++i)
         e[i] = std::fabs(f[i] - p[i]);  // NaN where f has no value
-    const auto g = [&](double t) { return std::fabs(functionOrNan(function, t) - curve(t)); };
+    const auto g = [&](double t) { return std::fabs(function(t) - curve(t)); };
     return searchMaximum(g, x, e, kPeaks, tolerance).value;
 }
 
 // f at the nodes, or nothing when it has no value at one of them.
-bool valuesAt(int function, const std::vector<double>& nodes, std::vector<double>& values)
+bool valuesAt(const PlotFunction& function, const std::vector<double>& nodes, std::vector<double>& values)
 {
     values.clear();
     for (double x : nodes) {
-        values.push_back(functionOrNan(function, x));
+        values.push_back(function(x));
         if (std::isnan(values.back()))
             return false;
     }
@@ -63,13 +63,13 @@ bool valuesAt(int function, const std::vector<double>& nodes, std::vector<double
 
 }  // namespace
 
-Convergence errorAgainstN(int function, double a, double b)
+Convergence errorAgainstN(const PlotFunction& function, double a, double b)
 {
     Convergence out;
     out.from = a;
     out.to = b;
     const std::size_t count = kConvergenceTo - kConvergenceFrom + 1;
-    if (polesIn(function, a, b).count > 0) {
+    if (function.poles(a, b).count > 0) {
         out.unbounded = true;
         out.uniform.assign(count, std::numeric_limits<double>::infinity());
         out.chebyshev = out.uniform;
@@ -79,7 +79,7 @@ Convergence errorAgainstN(int function, double a, double b)
     std::vector<double> f;
     f.reserve(x.size());
     for (double t : x)
-        f.push_back(functionOrNan(function, t));
+        f.push_back(function(t));
     const double tolerance = (b - a) * kSearchShare;
     std::vector<double> nodes;
     std::vector<double> values;

@@ -5,6 +5,8 @@
 // form.
 #pragma once
 
+#include "core/plot/plot_function.h"
+
 #include <vector>
 
 namespace tabulon::plot {
@@ -22,10 +24,10 @@ struct Convergence {
     bool unbounded = false;
 };
 
-// Test function k (1..5) on [a; b] (a < b, both finite).  f is sampled once
+// f (a test function or a formula) on [a; b] (a < b, both finite).  f is sampled once
 // on a fixed grid (uniform and cosine-spaced steps merged: dense where the
 // errors of both node sets peak, near the ends), then for every N the
 // error's largest samples are refined by golden-section search.
-Convergence errorAgainstN(int function, double a, double b);
+Convergence errorAgainstN(const PlotFunction& function, double a, double b);
 
 }  // namespace tabulon::plot

@@ -43,11 +43,11 @@ std::optional<NodeReadouts> readoutsOf(std::vector<double> nodes, const Curves& 
 }
 
 // max |f − S| over the nodes' span (S is not defined beyond it).
-Maximum piecewiseMaximum(const Curves& curves, int function, const PiecewiseInterpolant& curve)
+Maximum piecewiseMaximum(const Curves& curves, const PlotFunction& function, const PiecewiseInterpolant& curve)
 {
     const double from = curve.nodes().front();
     const double to = curve.nodes().back();
-    if (polesIn(function, from, to).count > 0)
+    if (function.poles(from, to).count > 0)
         return {std::numeric_limits<double>::infinity(), from, true};
     std::vector<double> x{from};
     for (double t : curves.x)
@@ -58,8 +58,8 @@ Maximum piecewiseMaximum(const Curves& curves, int function, const PiecewiseInte
     curve.evaluate(x, s);
     std::vector<double> e(x.size());
     for (std::size_t i = 0; i < x.size(); ++i)
-        e[i] = std::fabs(functionOrNan(function, x[i]) - s[i]);
-    const auto g = [&](double t) { return std::fabs(functionOrNan(function, t) - curve(t)); };
+        e[i] = std::fabs(function(x[i]) - s[i]);
+    const auto g = [&](double t) { return std::fabs(function(t) - curve(t)); };
     return searchMaximum(g, x, e, kPeaks, (to - from) * kSearchShare);
 }
 
@@ -92,13 +92,13 @@ void addLessonReadouts(PlotModel& model, const PlotOptions& options)
     const Curves& c = model.curves;
     const SamplingInput& in = model.input;
     model.nodeReadouts = readoutsOf(in.nodeX, c);
-    if (options.compare && in.function != 0)
+    if (options.compare && in.function.present())
         model.chebyshevNodeReadouts = readoutsOf(chebyshevNodes(static_cast<int>(in.nodeX.size()), c.from, c.to), c);
     if (options.spline)
         model.spline = piecewise(PiecewiseInterpolant::Kind::NaturalSpline, in);
     if (options.brokenLine)
         model.brokenLine = piecewise(PiecewiseInterpolant::Kind::BrokenLine, in);
-    if (in.function == 0)
+    if (!in.function.present())
         return;
     if (model.spline)
         model.splineMaximum = piecewiseMaximum(c, in.function, *model.spline);
@@ -225,7 +225,7 @@ Scene convergenceScene(const PlotModel& model)
 {
     if (model.empty)
         return model.scene;
-    if (model.input.function == 0)
+    if (!model.input.function.present())
         return platform::plot::hintScene(plot_texts::kConvergenceTableOnly, plot_texts::kAxisN,
                                          plot_texts::kAxisMaxError);
     const Curves& c = model.curves;

@@ -1,6 +1,8 @@
 #include "core/plot/plot_model.h"
 
 #include "core/forms/forms.h"
+#include "core/functions/formula.h"
+#include "core/functions/formula_table.h"
 #include "core/nodes/node_grid.h"
 #include "core/plot/lesson_panels.h"
 #include "core/plot/plot_texts.h"
@@ -83,6 +85,20 @@ std::string nodesTitle(int n, std::optional<NodeSpacing> grid, bool functionTask
     return fill(plot_texts::kNodesOn, {nodes, interval(curves)});
 }
 
+// f of the function task's test function, or of the formula whose values
+// the table holds as they were written.
+PlotFunction plotFunction(const WorkbenchState& state, const TextGrid& nodes)
+{
+    if (state.FunctionTask)
+        return PlotFunction(state.FormulaIndex);
+    if (const std::optional<std::string> text = heldFormula(state, nodes)) {
+        FormulaReading reading = readFormula(*text);
+        if (reading.formula)
+            return PlotFunction(std::make_shared<const Formula>(std::move(*reading.formula)));
+    }
+    return {};
+}
+
 Scene hintScene(const char* hint = plot_texts::kHint)
 {
     return platform::plot::hintScene(hint, plot_texts::kAxisX, plot_texts::kAxisY);
@@ -119,7 +135,7 @@ Scene makeScene(const PlotModel& model, const char* form, const std::string& upp
 {
     const Curves& c = model.curves;
     const SamplingInput& in = model.input;
-    const bool functionTask = in.function != 0;
+    const bool functionTask = in.function.present();
     const auto n = static_cast<int>(in.nodeX.size());
     Scene scene;
     scene.x = {c.viewFrom, c.viewTo};
@@ -159,7 +175,7 @@ Scene makeScene(const PlotModel& model, const char* form, const std::string& upp
     const double high = middle + band;
 
     if (functionTask)
-        upper.series.push_back(line(plot_texts::kFunctions.at(static_cast<std::size_t>(in.function - 1)), Colour::Black,
+        upper.series.push_back(line(in.function.name(), Colour::Black,
                                     pieces(c.x, c.f, &c.joined, low, high)));
     upper.series.push_back(line(form, Colour::Blue, pieces(c.x, c.p, nullptr, low, high)));
     if (model.chebyshev)
@@ -199,7 +215,7 @@ Scene makeScene(const PlotModel& model, const char* form, const std::string& upp
             // The first Chebyshev node where f has no value.
             const std::vector<double> nodes = chebyshevNodes(n, c.from, c.to);
             for (double x : nodes)
-                if (std::isnan(functionOrNan(in.function, x))) {
+                if (std::isnan(in.function(x))) {
                     title += "\n" + fill(plot_texts::kChebyshevUnavailable, {shortNumber(x, 6)});
                     break;
                 }
@@ -289,7 +305,7 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
     SamplingInput& in = model.input;
     in.nodeX.assign(x.begin(), x.begin() + n);
     in.nodeY.assign(y.begin(), y.begin() + n);
-    in.function = state.FormulaIndex >= 1 && state.FormulaIndex <= 5 ? state.FormulaIndex : 0;
+    in.function = plotFunction(state, nodes);
     in.interval = heldGridInterval(state, nodes);
     // The model keeps its own copy of the coefficients: the state may change
     // before the model is built again.
@@ -301,11 +317,11 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
     const auto [lowest, highest] = std::minmax_element(in.nodeX.begin(), in.nodeX.end());
     const double a = in.interval ? std::min(in.interval->first, *lowest) : *lowest;
     const double b = in.interval ? std::max(in.interval->second, *highest) : *highest;
-    if (options.compare && in.function != 0 && platform::plot::drawableRange(a, b)) {
+    if (options.compare && in.function.present() && platform::plot::drawableRange(a, b)) {
         std::vector<double> values;
         bool defined = true;
         for (double node : chebyshevNodes(n, a, b)) {
-            values.push_back(functionOrNan(in.function, node));
+            values.push_back(in.function(node));
             defined = defined && !std::isnan(values.back());
         }
         if (defined)
@@ -319,7 +335,7 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
         model.scene = failedScene();
         return model;
     }
-    if (in.function != 0) {
+    if (in.function.present()) {
         model.maximum = maxError(model.curves, in, false);
         if (model.chebyshev)
             model.chebyshevMaximum = maxError(model.curves, in, true);
@@ -327,7 +343,7 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
     addLessonReadouts(model, options);
     const FormNames form = formNames(state);
     const std::string title =
-        fill(plot_texts::kTitle, {form.title, nodesTitle(n, heldGridSpacing(state, nodes), in.function != 0, model.curves)});
+        fill(plot_texts::kTitle, {form.title, nodesTitle(n, heldGridSpacing(state, nodes), in.function.present(), model.curves)});
     model.scene = makeScene(model, form.legend, title, shown, options);
     if (!drawable(model.scene)) {
         model.empty = true;
@@ -345,8 +361,8 @@ std::string pointerText(const PlotModel& model, double x)
     double p = 0;
     model.input.polynomial({&x, 1}, {&p, 1});
     line += "    " + text(plot_texts::kPointerP, p);
-    if (model.input.function != 0) {
-        const double f = functionOrNan(model.input.function, x);
+    if (model.input.function.present()) {
+        const double f = model.input.function(x);
         line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, {plot_texts::kUndefined}) : text(plot_texts::kPointerF, f));
     }
     if (model.chebyshev)

@@ -27,14 +27,17 @@ constexpr double kReadSearch = 1e-14;   // and then on the value window's P to t
 
 constexpr double kPoleClearance = 4;   // a pole is drawn when no other lies within 4 base steps of it
 
-bool poleBetween(int k, double a, double b) { return polesIn(k, a, b, IntervalEnds::Excluded).count > 0; }
-bool poleWithin(int k, double a, double b) { return polesIn(k, a, b).count > 0; }
+bool poleBetween(const PlotFunction& f, double a, double b)
+{
+    return f.poles(a, b, IntervalEnds::Excluded).count > 0;
+}
+bool poleWithin(const PlotFunction& f, double a, double b) { return f.poles(a, b).count > 0; }
 
 // Two or more poles lie within kPoleClearance base steps of [a; b]: f
 // changes there faster than the samples can show.
-bool crowded(int k, double a, double b, double step)
+bool crowded(const PlotFunction& k, double a, double b, double step)
 {
-    return polesIn(k, a - kPoleClearance * step, b + kPoleClearance * step).count > 1;
+    return k.poles(a - kPoleClearance * step, b + kPoleClearance * step).count > 1;
 }
 
 // Merges sorted `extra` into sorted `x` without repeats.
@@ -58,10 +61,10 @@ void evaluateAll(const SamplingInput& input, const Evaluator& drawn, const std::
     s.p.assign(x.size(), 0.0);
     drawn(s.x, s.p);
     s.f.clear();
-    if (input.function != 0) {
+    if (input.function.present()) {
         s.f.reserve(x.size());
         for (double v : x)
-            s.f.push_back(functionOrNan(input.function, v));
+            s.f.push_back(input.function(v));
     }
     s.c.clear();
     if (input.comparison) {
@@ -72,13 +75,13 @@ void evaluateAll(const SamplingInput& input, const Evaluator& drawn, const std::
 
 // The last point on the defined side of the end of f's domain between a
 // (defined) and b (undefined), found by bisection.
-double domainEnd(int k, double defined, double undefined)
+double domainEnd(const PlotFunction& k, double defined, double undefined)
 {
     for (int i = 0; i < 60; ++i) {
         const double mid = defined + (undefined - defined) / 2;
         if (mid == defined || mid == undefined)
             break;
-        if (std::isnan(functionOrNan(k, mid)))
+        if (std::isnan(k(mid)))
             undefined = mid;
         else
             defined = mid;
@@ -292,13 +295,13 @@ ValueRange lessonRange(const Curves& curves, const SamplingInput& input)
     };
     for (double y : input.nodeY)
         take(y);
-    if (input.function != 0 && curves.anyPole() && low <= high) {
+    if (input.function.present() && curves.anyPole() && low <= high) {
         const double spread = high > low ? high - low : std::max(1.0, std::fabs(high));
         range.bandLow = low - spread;
         range.bandHigh = high + spread;
     }
     for (std::size_t i = 0; i < curves.x.size(); ++i) {
-        if (input.function != 0) {
+        if (input.function.present()) {
             if (!nearPole(curves, curves.x[i]))
                 take(curves.f[i]);
         } else if (curves.x[i] >= curves.from && curves.x[i] <= curves.to) {
@@ -326,7 +329,7 @@ Curves sampleCurves(const SamplingInput& input)
     curves.viewTo = curves.to + kWiden * width;
     if (!platform::plot::drawableRange(curves.viewFrom, curves.viewTo))
         return curves;
-    const int k = input.function;
+    const PlotFunction& k = input.function;
 
     // P is drawn from the interpolant through the nodes; should the nodes
     // not give one (two abscissas equal as doubles), from the form's own
@@ -352,11 +355,11 @@ Curves sampleCurves(const SamplingInput& input)
     grid = merged(grid, extra);
 
     const double step = (curves.viewTo - curves.viewFrom) / kBaseSteps;
-    if (k != 0) {
+    if (k.present()) {
         // The poles, step by step: one with no other near it is drawn as a
         // break; where they crowd, f is not drawn at all.
         for (std::size_t i = 1; i < grid.size(); ++i) {
-            const PolesInInterval poles = polesIn(k, grid[i - 1], grid[i]);
+            const PolesInInterval poles = k.poles(grid[i - 1], grid[i]);
             if (poles.count == 0)
                 continue;
             if (poles.count == 1 && !crowded(k, grid[i - 1], grid[i], step))
@@ -371,7 +374,7 @@ Curves sampleCurves(const SamplingInput& input)
         std::vector<double> f;
         f.reserve(grid.size());
         for (double v : grid)
-            f.push_back(functionOrNan(k, v));
+            f.push_back(k(v));
         std::vector<double> ends;
         for (std::size_t i = 1; i < grid.size(); ++i) {
             if (std::isnan(f[i - 1]) == std::isnan(f[i]) || poleWithin(k, grid[i - 1], grid[i]))
@@ -392,7 +395,7 @@ Curves sampleCurves(const SamplingInput& input)
     const ValueRange fit = lessonRange(curves, input);
     const Scale values = scaleOf(fit.low, fit.high);
     double largestError = 0;
-    if (k != 0)
+    if (k.present())
         for (std::size_t i = 0; i < curves.x.size(); ++i)
             if (curves.x[i] >= curves.from && curves.x[i] <= curves.to && std::isfinite(curves.f[i]))
                 largestError = std::max(largestError, std::fabs(curves.f[i] - curves.p[i]));
@@ -422,7 +425,7 @@ Curves sampleCurves(const SamplingInput& input)
             const double h0 = x[i] - x[i - 1];
             const double h1 = x[i + 1] - x[i];
             double b = bend(h0, h1, p[i - 1], p[i], p[i + 1], values.middle, values.span);
-            if (k != 0) {
+            if (k.present()) {
                 b = std::max({b, bend(h0, h1, f[i - 1], f[i], f[i + 1], values.middle, values.span),
                               bend(h0, h1, f[i - 1] - p[i - 1], f[i] - p[i], f[i + 1] - p[i + 1], errors.middle,
                                    errors.span)});
@@ -484,7 +487,7 @@ Curves sampleCurves(const SamplingInput& input)
 
     curves.joined.assign(curves.x.size(), 1);
     curves.joined[0] = 0;
-    if (k != 0)
+    if (k.present())
         for (std::size_t i = 1; i < curves.x.size(); ++i)
             if (poleBetween(k, curves.x[i - 1], curves.x[i]) ||
                 (curves.polesUnresolved && crowded(k, curves.x[i - 1], curves.x[i], step)))
@@ -597,7 +600,7 @@ Maximum maxError(const Curves& curves, const SamplingInput& input, bool comparis
             out.assign(at.size(), 0.0);
             curve(at, out);
             for (std::size_t k = 0; k < at.size(); ++k) {
-                const double f = functionOrNan(input.function, at[k]);
+                const double f = input.function(at[k]);
                 out[k] = std::isnan(f) ? -1.0 : std::fabs(f - out[k]);
             }
         };

@@ -5,6 +5,8 @@
 // use these routines.
 #pragma once
 
+#include "core/plot/plot_function.h"
+
 #include <functional>
 #include <limits>
 #include <memory>
@@ -92,7 +94,7 @@ struct SamplingInput {
     // interpolant through the nodes, which is the same polynomial up to
     // rounding and costs O(N) a point for every form.
     Evaluator polynomial;
-    int function = 0;  // the test function 1..5; 0 for a typed table
+    PlotFunction function;  // none for a typed table
     std::shared_ptr<const ChebyshevInterpolant> comparison;  // none: no comparison
     // The interval the plot is about; by default the nodes' span.  A grid
     // generated on [a; b] keeps its own interval (Chebyshev nodes lie
@@ -108,7 +110,7 @@ struct Curves {
     double to = 0;
     double viewFrom = 0;  // widened by 5 % on each side
     double viewTo = 0;
-    int function = 0;
+    PlotFunction function;
     std::vector<double> x;  // increasing; 2001 points and more where a curve bends; empty: not drawable
     std::vector<double> p;  // P(x) as drawn (the interpolant through the nodes)
     std::vector<double> f;  // f(x), NaN where undefined; empty for a table

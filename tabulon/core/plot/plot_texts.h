@@ -41,6 +41,8 @@ inline constexpr const char* kAxisAbsError = "|f − P|";
 inline constexpr std::array<const char*, 5> kFunctions = {
     "f(x) = e^(x+1)/(x − 1)²", "f(x) = √(1/x² + sin 5x)", "f(x) = tg²(1,5x) + 1/√x", "f(x) = |x|",
     "f(x) = 1/(1 + 25x²)"};
+// A typed formula's name in the legend, followed by the formula as typed.
+inline constexpr const char* kTypedFunction = "f(x) = ";
 
 // The polynomial of the form that was computed.
 inline constexpr const char* kLagrange = "P(x) Лагранжа";
@@ -69,6 +71,8 @@ inline constexpr const char* kPanelOmega = "узловой многочлен ω
 inline constexpr const char* kLogLebesgue = "λ(x) в логарифмическом масштабе";
 inline constexpr const char* kLogOmega = "|ω(x)| в логарифмическом масштабе";
 inline constexpr const char* kView = "Вид:";
+// The slider of the generated grid's count.
+inline constexpr const char* kGridCount = "Узлов N:";
 inline constexpr const char* kViewPlot = "график";
 inline constexpr const char* kViewConvergence = "погрешность в зависимости от N";
 inline constexpr const char* kSplineBox = "Кубический сплайн";

@@ -74,6 +74,17 @@ public:
     virtual void addObserver(WorkbenchObserver& observer) = 0;
     virtual void removeObserver(WorkbenchObserver& observer) = 0;
 
+    // ---- exploring ----
+    // A generated grid with the values of a typed formula (grid.table holds
+    // both rows): "Интерполирование таблицы" is chosen, the table applied
+    // as applyGeneratedGrid does, and the formula remembered as f for as
+    // long as the table holds the texts written.
+    virtual void applyFormulaGrid(const GridGeneration& grid, const std::string& formula) = 0;
+    // The node table's texts as they are now are the nodes and the values
+    // of `formula` (written one by one, as the command line types them or a
+    // dragged node's value follows f).
+    virtual void noteTypedFormula(const std::string& formula) = 0;
+
 protected:
     ~Workbench() = default;
 };

@@ -1,5 +1,6 @@
 #include "core/workbench/workbench_session.h"
 
+#include "core/functions/formula_table.h"
 #include "core/nodes/node_entry.h"
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
@@ -361,6 +362,19 @@ void WorkbenchSession::applyGeneratedGrid(const GridGeneration& grid)
     const Command command(*this);
     applyNodeTable(*grid.table);
     noteGridWritten(m_state, grid);
+}
+
+void WorkbenchSession::applyFormulaGrid(const GridGeneration& grid, const std::string& formula)
+{
+    const Command command(*this);
+    N9Click();
+    applyGeneratedGrid(grid);
+    noteFormulaWritten(m_state, formula, m_screen.nodes);
+}
+
+void WorkbenchSession::noteTypedFormula(const std::string& formula)
+{
+    noteFormulaWritten(m_state, formula, m_screen.nodes);
 }
 
 bool WorkbenchSession::refused(const NodeTableReading& reading)

@@ -79,6 +79,8 @@ public:
     void compute() override;
     void addObserver(WorkbenchObserver& observer) override;
     void removeObserver(WorkbenchObserver& observer) override;
+    void applyFormulaGrid(const GridGeneration& grid, const std::string& formula) override;
+    void noteTypedFormula(const std::string& formula) override;
 
     // ---- the main window's commands ----
     void N2Click();  // "Ввод количества точек"

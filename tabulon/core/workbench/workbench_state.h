@@ -63,6 +63,13 @@ struct WorkbenchState {
     bool GridChebyshev = false;
     std::vector<std::string> GridAbscissas;
 
+    // The formula f(x) whose values were last written into the node table,
+    // with the texts of both rows as written.  While the table task's table
+    // holds exactly these texts, f is this formula (the plot draws it).
+    std::string TypedFormula;
+    std::vector<std::string> TypedFormulaAbscissas;
+    std::vector<std::string> TypedFormulaValues;
+
     std::array<int, 2> DiffTableClicks{};  // [0] difference table, [1] extended table; odd = shown
     // The points of the largest triangle whose cells the grid of [0] the
     // difference table, [1] the extended table may still hold.

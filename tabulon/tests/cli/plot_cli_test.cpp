@@ -91,6 +91,19 @@ TEST_F(PlotCli, WritesPicturesWithoutADisplayAndPrintsTheSame)
     EXPECT_NE(text.find("max |f − P| = 1,9157"), std::string::npos);
 }
 
+// A typed formula is drawn with its error as a test function is.
+TEST_F(PlotCli, FormulaIsDrawnWithItsError)
+{
+    const std::string svg = (dir / "formula.svg").string();
+    const CliRun r = run({"--form", "newton", "--f", "1/(1+25*x^2)", "--grid", "uniform", "--from", "-1",
+                           "--to", "1", "--count", "11", "--plot", svg});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = readFile(svg);
+    EXPECT_NE(text.find("1/(1+25*x^2)"), std::string::npos);
+    EXPECT_NE(text.find("Погрешность интерполирования"), std::string::npos);
+    EXPECT_NE(text.find("max |f − P| = 1,9157"), std::string::npos);
+}
+
 // --plot-panel chooses what the picture shows below the polynomial, or the
 // view of the error against N; the printed lines stay the same.
 TEST_F(PlotCli, PlotPanelChoosesWhatThePictureShows)

@@ -3,8 +3,13 @@
 // and what the observers are told.
 #include "core/workbench/workbench_session.h"
 
+#include "core/functions/formula.h"
+#include "core/functions/formula_table.h"
 #include "core/nodes/node_grid.h"
 #include "core/nodes/node_table.h"
+#include "core/plot/plot_model.h"
+#include "core/workbench/exploring.h"
+#include "core/workbench/node_drag.h"
 #include "core/workbench/workbench_commands.h"
 
 #include <errors/errors.h>
@@ -625,6 +630,160 @@ TEST_F(Session, GeneratedGridIsAppliedAndKeptWhileItsTextsStay)
     EXPECT_EQ(*interval, std::make_pair(-1.0, 1.0));
     b.session.setNode(0, "-0,9");
     EXPECT_FALSE(heldGridInterval(b.state(), b.session.screen().nodes));
+}
+
+TEST_F(Session, FormulaGridIsATableWhosePlotDrawsTheFormulaWhileItsTextsStay)
+{
+    b.chooseFunction("5");
+    GridGeneration grid = generateGrid({"-1", "1", "11", NodeSpacing::Uniform});
+    ASSERT_TRUE(grid.table);
+    const std::string runge = "1/(1+25*x^2)";
+    const FormulaReading reading = readFormula(runge);
+    ASSERT_TRUE(reading.formula);
+    grid.table->values = formulaValues(*reading.formula, grid.table->abscissas).texts;
+    ASSERT_TRUE(grid.table->values);
+    b.session.applyFormulaGrid(grid, runge);
+    EXPECT_TRUE(b.state().TableTask);
+    EXPECT_EQ(b.cell(6, 1), "1");
+    EXPECT_EQ(b.cell(11, 1), (*grid.table->values)[10]);
+    b.session.Button3Click();
+    ASSERT_TRUE(b.session.polynomialShown());
+
+    // The typed Runge function is drawn and read out as test function 5 is.
+    const plot::PlotModel typed =
+        plot::buildPlot(b.state(), b.session.screen().nodes, {true, std::nullopt}, {});
+    ASSERT_TRUE(typed.input.function.present());
+    EXPECT_EQ(typed.scene.panels.at(0).series.at(0).legend, "f(x) = " + runge);
+    ASSERT_TRUE(typed.maximum);
+    EXPECT_NEAR(typed.maximum->value, 1.91566, 1e-5);  // Runge's 11 equally spaced nodes
+    EXPECT_EQ(typed.scene.panels.size(), 2u);
+
+    // A value typed over the formula's makes it a table of its own.
+    b.session.setNodeValue(5, "0,5");
+    EXPECT_FALSE(heldFormula(b.state(), b.session.screen().nodes));
+    b.session.Button3Click();
+    const plot::PlotModel table = plot::buildPlot(b.state(), b.session.screen().nodes, {true, std::nullopt}, {});
+    EXPECT_FALSE(table.input.function.present());
+}
+
+TEST_F(Session, HeldGridCountChangesAsTheGridWindowAndComputeWould)
+{
+    // The count slider's step against the same grid made by hand.
+    for (const NodeSpacing spacing : {NodeSpacing::Uniform, NodeSpacing::Chebyshev}) {
+        Bench slid;
+        slid.chooseFunction("5");
+        slid.session.applyGeneratedGrid(generateGrid({"-1", "1", "5", spacing}));
+        slid.session.Button3Click();
+        EXPECT_EQ(heldGridCount(slid.session), 5);
+        EXPECT_FALSE(setHeldGridCount(slid.session, 12));
+
+        Bench typed;
+        typed.chooseFunction("5");
+        typed.session.applyGeneratedGrid(generateGrid({"-1", "1", "12", spacing}));
+        typed.session.Button3Click();
+        EXPECT_EQ(slid.session.screen().memo, typed.session.screen().memo);
+        EXPECT_TRUE(slid.session.polynomialShown());
+        EXPECT_EQ(heldGridCount(slid.session), 12);
+        EXPECT_EQ(heldGridSpacing(slid.state(), slid.session.screen().nodes), spacing);
+    }
+}
+
+TEST_F(Session, HeldGridCountKeepsTheFormulaOrIsRefusedWhereItHasNoValue)
+{
+    const std::string reciprocal = "1/x";
+    GridGeneration grid = generateGrid({"-1", "1", "2", NodeSpacing::Uniform});
+    grid.table->values = std::vector<std::string>{"-1", "1"};
+    b.session.applyFormulaGrid(grid, reciprocal);
+    b.session.Button3Click();
+    EXPECT_FALSE(setHeldGridCount(b.session, 4));  // -1, -1/3, 1/3, 1
+    EXPECT_EQ(b.cell(2, 1), "-3");
+    EXPECT_EQ(heldFormula(b.state(), b.session.screen().nodes), reciprocal);
+    EXPECT_TRUE(b.session.polynomialShown());
+
+    // Three nodes put one at 0.
+    const std::optional<std::string> refused = setHeldGridCount(b.session, 3);
+    EXPECT_EQ(refused, "f(x) не определена в точке x = 0 (узел 2).");
+    EXPECT_EQ(b.state().PointCount, 4);
+    EXPECT_TRUE(b.session.polynomialShown());
+}
+
+// A dragged node's drop writes the text typing would and computes the same
+// polynomial; the copy the drag is drawn from holds that polynomial too.
+TEST_F(Session, DroppedNodeIsTheTypedNode)
+{
+    const std::vector<std::string> xs{"-1", "-0,6", "-0,2", "0,2", "0,6", "1"};
+    const struct {
+        bool functionTask;
+        bool newton;
+        NodeMove move;
+    } cases[] = {
+        {true, false, {2, "-0,1", {}}},
+        {true, true, {2, "-0,1", {}}},
+        {false, false, {3, "0,3", "1,5"}},
+        {false, true, {3, {}, "-2"}},  // Shift: the value alone
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.functionTask) + std::to_string(c.newton));
+        const auto prepared = [&](Bench& bench) {
+            if (c.functionTask) {
+                bench.functionTask(5, 6);
+                bench.typeRow(0, xs);
+            } else {
+                bench.typedTable(xs, {"1", "0", "2", "-1", "3", "0,5"});
+            }
+            if (c.newton)
+                bench.session.RadioButton3Click();
+            bench.session.Button3Click();
+        };
+        Bench dragged;
+        prepared(dragged);
+        const MovedWorkbench preview = movedCopy(dragged.session, c.move);
+        dropNode(dragged.session, c.move);
+
+        Bench typed;
+        prepared(typed);
+        if (c.move.x)
+            typed.session.setNode(c.move.node, *c.move.x);
+        if (c.move.y)
+            typed.session.setNodeValue(c.move.node, *c.move.y);
+        typed.session.Button3Click();
+
+        ASSERT_TRUE(typed.session.polynomialShown());
+        EXPECT_TRUE(dragged.session.polynomialShown());
+        EXPECT_EQ(dragged.session.screen().memo, typed.session.screen().memo);
+        EXPECT_EQ(dragged.cell(c.move.node + 1, 0), typed.cell(c.move.node + 1, 0));
+        EXPECT_EQ(dragged.cell(c.move.node + 1, 1), typed.cell(c.move.node + 1, 1));
+        EXPECT_TRUE(preview.polynomialShown);
+        EXPECT_EQ(preview.state.CoefNum, typed.state().CoefNum);
+        EXPECT_EQ(preview.state.CoefDen, typed.state().CoefDen);
+    }
+}
+
+TEST_F(Session, DraggedNodeSnapsAndNeitherCrossesANeighbourNorLeavesTheDomain)
+{
+    EXPECT_EQ(dragStep(-1.1, 1.1), 0.02);
+    EXPECT_EQ(dragStep(0, 500), 5.0);
+    EXPECT_EQ(dragStep(0, 0.1), 0.001);
+
+    b.functionTask(1, 4);  // e^(x+1)/(x − 1)², its pole at 1
+    b.typeRow(0, {"0", "0,5", "1,5", "2"});
+    const WorkbenchState& state = b.state();
+    const TextGrid& nodes = b.session.screen().nodes;
+    const struct {
+        int node;
+        double x;
+        std::optional<std::string> text;
+    } cases[] = {
+        {1, 0.2337, "0,23"},  // snapped to the step 0.01
+        {1, -0.3, {}},        // past the node below
+        {1, 0.001, {}},       // onto it once snapped
+        {1, 0.99, "0,99"},
+        {1, 1.001, {}},       // the pole, once snapped
+        {2, 1.2, "1,2"},      // beyond the pole: the neighbours are 0,5 and 2
+        {3, 7.3, "7,3"},      // the last node has nothing above it
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(draggedAbscissa(state, nodes, c.node, c.x, 0.01), c.text) << c.node << " " << c.x;
 }
 
 TEST_F(Session, CopiedCellsAreTheBlockOfSeveralCellsOrTheWholeTable)

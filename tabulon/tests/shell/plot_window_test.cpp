@@ -26,6 +26,9 @@
 #include <QMouseEvent>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QScatterSeries>
+#include <QSettings>
+#include <QSlider>
 #include <QtCharts/QChart>
 
 #include <gmock/gmock.h>
@@ -391,3 +394,106 @@ TEST_F(PlotWorkbench, SavedSvgIsThePictureOfTheCommandLine)
 }
 
 }  // namespace
+
+namespace {
+
+// The viewport position of node marker `i` on the upper panel.
+QPoint nodeMarkerAt(QGraphicsView* view, QChart* upper, int i)
+{
+    for (QAbstractSeries* series : upper->series())
+        if (auto* nodes = qobject_cast<QScatterSeries*>(series); nodes && nodes->name() == QString::fromUtf8(texts::kNodes))
+            return view->mapFromScene(upper->mapToScene(upper->mapToPosition(nodes->at(i), nodes)));
+    ADD_FAILURE() << "no node markers";
+    return {};
+}
+
+}  // namespace
+
+// Runge's middle node dragged to the right and released: the node table
+// holds a short decimal, and the memo the polynomial typing that text and
+// "Вычислить" give.  Tab selects a node, the arrows move it a step, Ctrl+Z
+// puts the table back.
+TEST_F(PlotWorkbench, DraggedAndSteppedNodesAreComputedAsTypedOnes)
+{
+    runge();
+    openPlot();
+    auto* view = qobject_cast<QGraphicsView*>(w->plot().frame->canvas().widget());
+    ASSERT_NE(view, nullptr);
+    const QString before = memo();
+    const QPoint from = nodeMarkerAt(view, charts().at(0), 5);
+    const QPoint to = from + QPoint(view->width() / 20, 0);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(view->viewport(), from + QPoint(3, 0));
+    QTest::mouseMove(view->viewport(), to);
+    // While dragging only the plot follows.
+    EXPECT_EQ(cell(6, 0), "0");
+    EXPECT_EQ(memo(), before);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+    const QString dropped = cell(6, 0);
+    EXPECT_NE(dropped, "0");
+    EXPECT_LE(dropped.size(), 5) << dropped.toStdString();  // a short decimal such as "0,1"
+    const QString draggedMemo = memo();
+    EXPECT_NE(draggedMemo, before);
+    typeCell(6, 0, dropped);
+    compute();
+    EXPECT_EQ(memo(), draggedMemo);
+
+    // The keyboard: the first node one step to the right, then back by Ctrl+Z.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(w->plot().frame->canvas().selectedMarker(), 0);
+    QTest::keyClick(view, Qt::Key_Right);
+    QApplication::processEvents();
+    const double stepped = cell(1, 0).replace(',', '.').toDouble();
+    EXPECT_GT(stepped, -1);
+    EXPECT_LT(stepped, -0.8);
+    EXPECT_TRUE(form.workbench().polynomialShown());
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(cell(1, 0), "-1");
+    EXPECT_EQ(memo(), draggedMemo);
+}
+
+// "Задать узлы…" with a formula: a formula that does not read is refused in
+// the window with its place; one that reads gives the table task its
+// values, the plot draws it with its error, and the list remembers it.  The
+// count slider then makes the same grid with another N and computes.
+TEST_F(PlotWorkbench, TypedFormulaAndTheCountSlider)
+{
+    chooseFunction("5");
+    QString refusal;
+    {
+        ModalWatcher watcher({ModalAnswer::CloseBox});
+        watcher.setInspector([&](QWidget* modal) {
+            auto* grid = qobject_cast<NodeGridWindow*>(modal);
+            ASSERT_NE(grid, nullptr);
+            replaceText(grid->CountEdit, "5");
+            replaceText(grid->FormulaBox->lineEdit(), "sin(x");
+            click(grid->OkButton);
+            refusal = grid->MessageLabel->text();
+            replaceText(grid->FormulaBox->lineEdit(), "1/(1+25*x^2)");
+            click(grid->OkButton);
+        });
+        menu(f.NodeGridItem);
+    }
+    EXPECT_THAT(refusal.toStdString(), StartsWith("Ошибка в формуле f(x) в позиции"));
+    EXPECT_EQ(cell(3, 1), "1");
+    compute();
+    openPlot();
+    ASSERT_FALSE(shown().panels.empty());
+    EXPECT_EQ(shown().panels[0].series.at(0).legend, "f(x) = 1/(1+25*x^2)");
+    EXPECT_THAT(errorTitle(), HasSubstr("max |f − P| = 0,43836"));
+
+    PlotLessonControls* lesson = w->plot().lesson;
+    ASSERT_TRUE(lesson->count->isVisibleTo(w->plot().lesson));
+    EXPECT_EQ(lesson->count->value(), 5);
+    lesson->count->setValue(11);
+    QApplication::processEvents();
+    EXPECT_EQ(form.workbench().state().PointCount, 11);
+    EXPECT_TRUE(form.workbench().polynomialShown());
+    EXPECT_THAT(errorTitle(), HasSubstr("max |f − P| = 1,9157"));
+
+    QSettings settings;
+    EXPECT_EQ(settings.value("nodeGrid/formulas").toStringList().value(0), "1/(1+25*x^2)");
+}
