@@ -38,10 +38,13 @@ public:
     virtual void setTextScale(double scale) = 0;
     virtual double textScale() const = 0;
 
-    // The mouse changed the view (wheel zoom, drag, rubber band).
+    // The mouse or the keyboard changed the view (wheel zoom, drag, rubber
+    // band; +, -, the arrows).
     std::function<void(const View&)> viewChanged;
     // The x under the pointer inside a panel's plot area; none elsewhere.
     std::function<void(std::optional<double>)> pointerMoved;
+    // Home was pressed: the program's start view is wanted.
+    std::function<void()> homeRequested;
 };
 
 // The canvas drawn with Qt Charts.
