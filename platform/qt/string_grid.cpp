@@ -199,7 +199,40 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
         if (action == MoveEnd)
             return model()->index(rowCount() - 1, columnCount() - 1);
     }
+    // Tab and Shift+Tab stop at the ends instead of wrapping round: from
+    // there they leave the grid (focusNextPrevChild, closeEditor).
+    if ((action == MoveNext && atTabEdge(true)) || (action == MovePrevious && atTabEdge(false)))
+        return {};
     return QTableWidget::moveCursor(action, modifiers);
+}
+
+bool StringGrid::atTabEdge(bool next) const
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return false;
+    if (next)
+        return current.row() == rowCount() - 1 && current.column() == columnCount() - 1;
+    return current.row() == m_fixedRows && current.column() == m_fixedCols;
+}
+
+// Inside the grid Tab moves from cell to cell; after the last cell (and
+// Shift+Tab before the first) it goes on to the window's next control.
+bool StringGrid::focusNextPrevChild(bool next)
+{
+    if (tabKeyNavigation() && atTabEdge(next))
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    return QTableWidget::focusNextPrevChild(next);
+}
+
+// The same from an open cell editor, which ends with its text kept.
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool leave = tabKeyNavigation() && ((hint == QAbstractItemDelegate::EditNextItem && atTabEdge(true)) ||
+                                              (hint == QAbstractItemDelegate::EditPreviousItem && atTabEdge(false)));
+    QTableWidget::closeEditor(editor, hint);
+    if (leave)
+        QAbstractScrollArea::focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
 }
 
 bool StringGrid::pointerOnFixedCell() const

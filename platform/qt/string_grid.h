@@ -59,6 +59,8 @@ signals:
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    bool focusNextPrevChild(bool next) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class StringGridDelegate;
@@ -66,6 +68,9 @@ private:
     void refreshCells();
     void keepCurrentOffFixedCells();
     bool pointerOnFixedCell() const;
+    // The current cell is the last cell (`next`) or the first cell off the
+    // headings, where Tab or Shift+Tab leaves the grid.
+    bool atTabEdge(bool next) const;
     void stashCells(int firstCol, int lastCol, int firstRow, int lastRow);
     void restoreStashedCells();
     void closeEditorOutside(int colCount, int rowCount);

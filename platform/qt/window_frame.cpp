@@ -15,6 +15,15 @@ void fixClientSize(QWidget* window, int width, int height)
                            & ~Qt::WindowMaximizeButtonHint);
 }
 
+void growableClientSize(QWidget* window, int width, int height)
+{
+    window->setMinimumSize(width, height);
+    window->resize(width, height);
+    window->setWindowFlags(window->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+}
+
 void centreOnScreen(QWidget* window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

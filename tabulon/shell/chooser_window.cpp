@@ -12,7 +12,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <optional>
 
@@ -47,6 +49,9 @@ TForm13::TForm13(Workbench& workbench, const QString& appDir, QWidget* parent)
     connectGuarded(Edit1, &QLineEdit::textChanged, this, [this](const QString&) { Edit1Change(); });
     connectGuarded(Button1, &QPushButton::clicked, this, [this](auto&&...) { Button1Click(); });
     connectGuarded(Button2, &QPushButton::clicked, this, [this](auto&&...) { Button2Click(); });
+    // Escape is "Отмена" with everything it does, not the dialog's bare
+    // rejection (which the close box keeps).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Button2, &QPushButton::click);
 }
 
 QString TForm13::picturePath(int k) const { return formulaPicturePath(m_appDir, k); }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char** argv)
@@ -18,5 +19,9 @@ int main(int argc, char** argv)
 
     tabulon::shell::Windows windows;
     windows.Form1.show();
+    // A file named on the command line (the desktop opens a table this way)
+    // is read as "Открыть таблицу…" reads it, once the window is up, so
+    // that a message about it stands over the window.
+    QTimer::singleShot(0, &windows.Form1, [&windows] { windows.Form1.openArguments(QApplication::arguments()); });
     return QApplication::exec();
 }

@@ -16,11 +16,14 @@
 #include <qt/message_box.h>
 #include <qt/picture.h>
 #include <qt/popups.h>
+#include <qt/settings.h>
 #include <qt/string_grid.h>
 #include <qt/up_down_edit.h>
 #include <qt/window_frame.h>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
@@ -33,6 +36,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace tabulon::shell {
@@ -43,6 +47,8 @@ constexpr int kClientWidth = 719;
 constexpr int kClientHeight = 479;
 constexpr int kValueRowHeight = 22;  // the node table's row 1; row 0 is 24
 constexpr int kToggleFontPixels = 13;  // the difference table's toggle caption
+const char* const kResultFolderKey = "result";  // the folder the result file was last saved in
+const char* const kWindowKey = "main";
 
 QLabel* newLabel(QWidget* parent, int left, int top, const QString& caption = {}, const QFont& font = formFont())
 {
@@ -87,16 +93,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), m_session(*this)
     setWindowTitle("Tabulon");
     setFont(formFont());
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     createControls(client);
+    client->installEventFilter(this);
     // The count panel lies over the form choice and "Вычислить"; it must stay
     // usable, and opaque, when it is opened again after a Compute.
     ui.Panel1->raise();
     ui.Panel1->setAutoFillBackground(true);
     createMenus();
-    platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    platform::growableClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    platform::settings::restoreWindowSize(this, kWindowKey);
     createNodeTableTools();
+    createShortcuts();
     FormCreate();
     connectHandlers();
     m_session.addObserver(*this);
@@ -199,6 +208,17 @@ void TForm1::createControls(QWidget* client)
 
     ui.Label14 = newLabel(client, 0, 0);
 
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label5), static_cast<QWidget*>(ui.Label6),
+                       static_cast<QWidget*>(ui.Label7), static_cast<QWidget*>(ui.Button4),
+                       static_cast<QWidget*>(ui.StringGrid3)})
+        m_belowMemo.emplace_back(w, w->y());
+    for (QWidget* w : {static_cast<QWidget*>(ui.Label10), static_cast<QWidget*>(ui.Label9),
+                       static_cast<QWidget*>(ui.Button6), static_cast<QWidget*>(ui.Label8),
+                       static_cast<QWidget*>(ui.Label13), static_cast<QWidget*>(ui.Label11),
+                       static_cast<QWidget*>(ui.Label12), static_cast<QWidget*>(ui.Edit2),
+                       static_cast<QWidget*>(ui.Button7), static_cast<QWidget*>(ui.StringGrid2)})
+        m_belowDifferences.emplace_back(w, w->y());
+
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
 }
@@ -270,6 +290,12 @@ void TForm1::FormCreate()
     loadStartPicture(ui.Image1, formulaPicturePath(AppDir, 1));
 }
 
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    platform::settings::rememberWindowSize(this, kWindowKey);
+    QMainWindow::closeEvent(event);
+}
+
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -277,6 +303,47 @@ void TForm1::showEvent(QShowEvent* event)
         m_centred = true;
         platform::centreOnScreen(this);
     }
+}
+
+// ---- a larger window ----
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        layoutGrowth();
+    if (watched == ui.Panel1 && countPanelKey(event))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The extra width goes to the node table, the memo and the two difference
+// tables; the extra height in three equal parts to the memo and the two
+// tables, the rows of controls below each moving down with it.
+void TForm1::layoutGrowth()
+{
+    const QSize client = centralWidget()->size();
+    m_growth = QSize(std::max(0, client.width() - kClientWidth), std::max(0, client.height() - kClientHeight));
+    const int wider = m_growth.width();
+    const int memo = m_growth.height() / 3;
+    const int differences = m_growth.height() / 3;
+    const int extended = m_growth.height() - memo - differences;
+
+    ui.Memo1->setGeometry(8, 163, 705 + wider, 71 + memo);
+    for (const auto& [control, top] : m_belowMemo)
+        control->move(control->x(), top + memo);
+    for (const auto& [control, top] : m_belowDifferences)
+        control->move(control->x(), top + memo + differences);
+    ui.StringGrid3->resize(521 + wider, 104 + differences);
+    ui.StringGrid2->resize(521 + wider, 129 + extended);
+    showNodeTablePlace(m_session.screen().nodeTablePlace);
+}
+
+void TForm1::showNodeTablePlace(const NodeTablePlace& place)
+{
+    const int wider = m_growth.width();
+    ui.Panel2->setGeometry(place.left, ui.Panel2->y(), place.width + wider, ui.Panel2->height());
+    ui.StringGrid1->setGeometry(0, ui.StringGrid1->y(), place.gridWidth + wider, ui.StringGrid1->height());
+    ui.Label4->move(place.captionLeft, ui.Label4->y());
 }
 
 // ---- the screen ----
@@ -291,6 +358,8 @@ void TForm1::showScreen()
     ui.N3->setEnabled(s.menu.valueAtPoint);
     ui.PlotMenuItem->setEnabled(s.menu.plot());
     ui.N8->setEnabled(s.menu.saveResult);
+    ui.UndoItem->setEnabled(m_session.canUndoTableChange());
+    ui.RedoItem->setEnabled(m_session.canRedoTableChange());
 
     const QString count = QString::fromStdString(s.countText);
     if (ui.Edit1->text() != count) {
@@ -298,10 +367,7 @@ void TForm1::showScreen()
         ui.Edit1->setText(count);
     }
 
-    const NodeTablePlace& place = s.nodeTablePlace;
-    ui.Panel2->setGeometry(place.left, ui.Panel2->y(), place.width, ui.Panel2->height());
-    ui.StringGrid1->setGeometry(0, ui.StringGrid1->y(), place.gridWidth, ui.StringGrid1->height());
-    ui.Label4->move(place.captionLeft, ui.Label4->y());
+    showNodeTablePlace(s.nodeTablePlace);
     showGrid(ui.StringGrid1, s.nodes, kValueRowHeight);
 
     ui.RadioButton1->move(s.forms.lagrangeLeft, ui.RadioButton1->y());
@@ -364,7 +430,14 @@ void TForm1::showVisibility(const WorkbenchScreen& s)
         {ui.Label11, estimate.toggleFirstLine.visible},
         {ui.Button7, estimate.toggleButton},
         {ui.StringGrid2, estimate.tableShown}};
+    // The count panel that appears takes the keyboard: a number typed
+    // replaces the one shown.
+    const bool countAppears = s.countPanel && ui.Panel1->isHidden();
     ui.Panel1->setVisible(s.countPanel);
+    if (countAppears) {
+        ui.Edit1->setFocus(Qt::OtherFocusReason);
+        ui.Edit1->selectAll();
+    }
     for (const auto& [control, visible] : controls)
         if (visible)
             control->setVisible(true);
@@ -410,12 +483,15 @@ std::optional<std::string> TForm1::chooseSaveFile(const std::string& name)
         ui.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         ui.SaveDialog1->setFileMode(QFileDialog::AnyFile);
         ui.SaveDialog1->setWindowTitle("Сохранить как");
+        platform::settings::openInRememberedFolder(ui.SaveDialog1, kResultFolderKey);
     }
     ui.SaveDialog1->selectFile(QString::fromStdString(name));
     const int answer = ui.SaveDialog1->exec();
     platform::closeLeftoverPopups();
-    if (answer == QDialog::Accepted && !ui.SaveDialog1->selectedFiles().isEmpty())
+    if (answer == QDialog::Accepted && !ui.SaveDialog1->selectedFiles().isEmpty()) {
+        platform::settings::rememberFolderOf(kResultFolderKey, ui.SaveDialog1->selectedFiles().front());
         return ui.SaveDialog1->selectedFiles().front().toStdString();
+    }
     return std::nullopt;
 }
 
@@ -451,9 +527,17 @@ void TForm1::RadioButton3Click() { m_session.RadioButton3Click(); }
 
 void TForm1::Edit1Change() { m_session.setCountText(ui.Edit1->text().toStdString()); }
 
-void TForm1::Button1Click() { m_session.Button1Click(); }
+void TForm1::Button1Click()
+{
+    m_session.Button1Click();
+    focusAfterCountPanel();
+}
 
-void TForm1::Button2Click() { m_session.Button2Click(); }
+void TForm1::Button2Click()
+{
+    m_session.Button2Click();
+    focusAfterCountPanel();
+}
 
 void TForm1::Button3Click() { m_session.Button3Click(); }
 

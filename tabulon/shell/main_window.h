@@ -10,11 +10,14 @@
 #include "core/workbench/workbench_session.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -71,6 +74,8 @@ public:
         QFrame* Panel2;
         platform::StringGrid* StringGrid1;  // node table
         platform::GridClipboard* NodeClipboard;  // Ctrl+C, Ctrl+V and the context menu of StringGrid1
+        QAction* UndoItem;  // "Отменить" (Ctrl+Z): the node table's last change, in its context menu
+        QAction* RedoItem;  // "Повторить" (Ctrl+Shift+Z)
 
         QGroupBox* RadioGroup1;
         QRadioButton* RadioButton1;
@@ -119,6 +124,9 @@ public:
 
     // "Открыть таблицу…" with the file chosen.
     void openNodeTableFile(const QString& path);
+    // The program's command line: a file named after the program is opened
+    // as "Открыть таблицу…" opens it; its errors are shown as there.
+    void openArguments(const QStringList& arguments);
     // The node window of "Задать узлы…", made on first use.
     NodeGridWindow& nodeGridWindow();
     // The memo's context menu: the standard one and "Копировать многочлен
@@ -131,6 +139,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ---- the handlers: each hands its event to the workbench ----
@@ -175,12 +185,19 @@ private:
     void createControls(QWidget* client);
     void createMenus();
     void createNodeTableTools();
+    void createShortcuts();
+    void focusAfterCountPanel();
+    bool countPanelKey(QEvent* event);
     void connectHandlers();
     void FormCreate();
     // Copies the workbench's screen onto the controls.
     void showScreen();
     void showVisibility(const WorkbenchScreen& screen);
     void showMemo(const WorkbenchScreen& screen);
+    // The memo and the tables take the room of a window larger than its
+    // least size; the controls below them move down with them.
+    void layoutGrowth();
+    void showNodeTablePlace(const NodeTablePlace& place);
 
     Controls ui;
     WorkbenchSession m_session;
@@ -188,6 +205,9 @@ private:
     NodeGridWindow* m_nodeGrid = nullptr;      // "Задать узлы…", made on first use
     QFileDialog* m_openTableDialog = nullptr;  // "Открыть таблицу…", made on first use
     bool m_centred = false;
+    QSize m_growth{0, 0};  // the client area beyond its least size
+    std::vector<std::pair<QWidget*, int>> m_belowMemo;        // controls and their tops at the least size
+    std::vector<std::pair<QWidget*, int>> m_belowDifferences;
 
     TForm5* m_form5 = nullptr;
     TForm9* m_form9 = nullptr;

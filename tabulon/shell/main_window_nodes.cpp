@@ -13,6 +13,7 @@
 #include <qt/error_guard.h>
 #include <qt/grid_clipboard.h>
 #include <qt/popups.h>
+#include <qt/settings.h>
 #include <qt/string_grid.h>
 
 #include <QAction>
@@ -20,12 +21,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPlainTextEdit>
 
 namespace tabulon::shell {
 
 using namespace nodetexts;
+
+namespace {
+const char* const kOpenFolderKey = "open-table";  // the folder "Открыть таблицу…" was left in
+}  // namespace
 
 void TForm1::createNodeTableTools()
 {
@@ -41,10 +47,24 @@ void TForm1::createNodeTableTools()
     ui.NodeClipboard = new platform::GridClipboard(ui.StringGrid1, kCopyItem, kPasteItem);
     ui.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 
+    // Undo and redo of the table's changes: in the table's context menu, and
+    // their keys anywhere in the window (an open editor keeps Ctrl+Z for
+    // its own text).
+    ui.UndoItem = new QAction(kUndoItem, this);
+    ui.UndoItem->setShortcut(QKeySequence::Undo);
+    ui.RedoItem = new QAction(kRedoItem, this);
+    ui.RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addActions({ui.UndoItem, ui.RedoItem});
+    QMenu* tableMenu = ui.NodeClipboard->contextMenu();
+    tableMenu->insertActions(tableMenu->actions().value(0), {ui.UndoItem, ui.RedoItem});
+    tableMenu->insertSeparator(tableMenu->actions().value(2));
+
     using platform::connectGuarded;
     connectGuarded(ui.NodeClipboard, &platform::GridClipboard::copyRequested, this, [this] { copyNodeTable(); });
     connectGuarded(ui.NodeClipboard, &platform::GridClipboard::pasteRequested, this,
                    [this](const QString& text) { pasteNodeTable(text); });
+    connectGuarded(ui.UndoItem, &QAction::triggered, this, [this](auto&&...) { m_session.undoTableChange(); });
+    connectGuarded(ui.RedoItem, &QAction::triggered, this, [this](auto&&...) { m_session.redoTableChange(); });
     connect(ui.Memo1, &QPlainTextEdit::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu* menu = createMemoMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -71,16 +91,25 @@ void TForm1::OpenTableItemClick()
         m_openTableDialog->setAcceptMode(QFileDialog::AcceptOpen);
         m_openTableDialog->setFileMode(QFileDialog::ExistingFile);
         m_openTableDialog->setNameFilter(kOpenFilter);
+        platform::settings::openInRememberedFolder(m_openTableDialog, kOpenFolderKey);
     }
     const int answer = m_openTableDialog->exec();
     platform::closeLeftoverPopups();
-    if (answer == QDialog::Accepted && !m_openTableDialog->selectedFiles().isEmpty())
+    if (answer == QDialog::Accepted && !m_openTableDialog->selectedFiles().isEmpty()) {
+        platform::settings::rememberFolderOf(kOpenFolderKey, m_openTableDialog->selectedFiles().front());
         openNodeTableFile(m_openTableDialog->selectedFiles().front());
+    }
 }
 
 void TForm1::openNodeTableFile(const QString& path)
 {
     m_session.openNodeTableFile(QFile::encodeName(path).toStdString());
+}
+
+void TForm1::openArguments(const QStringList& arguments)
+{
+    if (arguments.size() > 1)
+        platform::guarded(this, [&] { openNodeTableFile(arguments.at(1)); });
 }
 
 void TForm1::pasteNodeTable(const QString& text) { m_session.pasteNodeTable(text.toStdString()); }

@@ -10,6 +10,7 @@
 #include <qt/focus_edit.h>
 #include <qt/message_box.h>
 #include <qt/popups.h>
+#include <qt/settings.h>
 
 #include <QAction>
 #include <QClipboard>
@@ -22,6 +23,10 @@
 namespace tabulon::shell {
 
 namespace texts = solution::texts;
+
+namespace {
+const char* const kFolderKey = "solution";  // the folder the worked solution was last saved in
+}  // namespace
 
 SolutionExport::SolutionExport(Workbench& workbench, const TForm14& form14, QWidget& window)
     : QObject(&window), SaveSolutionItem(new QAction(texts::kSaveItem, this)), m_workbench(workbench),
@@ -67,12 +72,14 @@ void SolutionExport::saveSolution()
         m_dialog->setFileMode(QFileDialog::AnyFile);
         m_dialog->setNameFilter(texts::kSaveFilter);
         m_dialog->setDefaultSuffix("tex");
+        platform::settings::openInRememberedFolder(m_dialog, kFolderKey);
         m_dialog->selectFile(texts::kSaveName);
     }
     const int answer = m_dialog->exec();
     platform::closeLeftoverPopups();
     if (answer != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
         return;
+    platform::settings::rememberFolderOf(kFolderKey, m_dialog->selectedFiles().front());
     const std::string path = QFile::encodeName(m_dialog->selectedFiles().front()).toStdString();
     if (const auto message = solution::saveSolutionDocument(path, *document.document))
         platform::showMessage(&m_window, QString::fromStdString(*message));

@@ -14,22 +14,27 @@
 #include "qt/form_look.h"
 #include "qt/language.h"
 #include "qt/grid_clipboard.h"
+#include "qt/keys.h"
 #include "qt/message_box.h"
 #include "qt/picture.h"
+#include "qt/settings.h"
 #include "qt/string_grid.h"
 #include "qt/window_frame.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -39,6 +44,8 @@ namespace {
 
 constexpr int kClientWidth = 449;
 constexpr int kClientHeight = 463;
+constexpr int kGridWidth = 433;  // both grids at the window's least size
+const char* const kWindowKey = "main";
 const char* const kDesignPicture = ":/weightcalc/otrezok2.bmp";
 
 // A label; its text comes with the window's other texts.
@@ -65,7 +72,7 @@ platform::FocusEdit* edit(QWidget* parent, int left, int top)
 platform::StringGrid* grid(QWidget* parent, int top, bool editable)
 {
     auto* g = new platform::StringGrid(parent);
-    g->setGeometry(8, top, 433, 73);
+    g->setGeometry(8, top, kGridWidth, 73);
     g->setColCount(5);
     g->setRowCount(2);
     g->setFixedRows(1);
@@ -113,7 +120,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     connectHandlers();
     translateTexts();
     showScreen();
-    platform::fixClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    platform::growableClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    platform::settings::restoreWindowSize(this, kWindowKey);
     platform::centreOnScreen(this);
     Edit1->setFocus();
     FormCreate();
@@ -135,8 +143,9 @@ void TForm1::createControls()
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setFixedSize(kClientWidth, kClientHeight);
+    Panel1->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(Panel1);
+    Panel1->installEventFilter(this);
 
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(8, 16, 217, 65);
@@ -186,6 +195,28 @@ void TForm1::createControls()
     QWidget* const tabOrder[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Button1, StringGrid1, StringGrid2, Button2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    N2->setShortcut(QKeySequence(Qt::Key_F1));
+    BasisPlotItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    platform::pressOnKeys(this, {QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+                          Button1);
+    platform::openMenusOnF10(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize) {
+        const int width = kGridWidth + std::max(0, Panel1->width() - kClientWidth);
+        for (platform::StringGrid* g : {StringGrid1, StringGrid2})
+            g->resize(width, g->height());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    platform::settings::rememberWindowSize(this, kWindowKey);
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::translateTexts()

@@ -57,6 +57,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A window larger than its least size widens the two grids.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window's size is kept for the next run.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createControls();

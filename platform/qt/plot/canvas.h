@@ -39,7 +39,8 @@ public:
     virtual void setTextScale(double scale) = 0;
     virtual double textScale() const = 0;
 
-    // The mouse changed the view (wheel zoom, drag, rubber band).
+    // The mouse or the keyboard changed the view (wheel zoom, drag, rubber
+    // band; +, -, the arrows).
     std::function<void(const View&)> viewChanged;
     // The x under the pointer inside a panel's plot area; none elsewhere.
     std::function<void(std::optional<double>)> pointerMoved;
@@ -65,6 +66,8 @@ public:
     // The arrow keys on the selected marker: `steps` to the right (negative:
     // left), ten at a time with Shift.
     std::function<void(int marker, int steps)> markerStepped;
+    // Home was pressed: the program's start view is wanted.
+    std::function<void()> homeRequested;
 };
 
 // The canvas drawn with Qt Charts.

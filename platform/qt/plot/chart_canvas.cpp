@@ -25,6 +25,7 @@
 #include <QRubberBand>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <QKeyEvent>
 #include <QWheelEvent>
 #include <QtCharts/QChart>
 
@@ -171,6 +172,8 @@ public:
         setMouseTracking(true);
         setBackgroundBrush(Qt::white);
         setMinimumSize(320, 240);
+        // Takes the keyboard for zooming and panning.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
     QWidget* widget() override { return this; }
@@ -235,7 +238,12 @@ protected:
             event->accept();
             return;
         }
-        QGraphicsView::keyPressEvent(event);
+        bool used = false;
+        guarded(this, [&] { used = onKey(key); });
+        if (used)
+            event->accept();
+        else
+            QGraphicsView::keyPressEvent(event);
     }
     void leaveEvent(QEvent* event) override
     {
@@ -249,6 +257,8 @@ protected:
 
 private:
     void onWheel(QWheelEvent* event);
+    // +, -, the arrows and Home; false for any other key.
+    bool onKey(int key);
     void onPress(QMouseEvent* event);
     void onMove(QMouseEvent* event);
     void onRelease(QMouseEvent* event);
@@ -966,6 +976,60 @@ void ChartCanvas::onWheel(QWheelEvent* event)
         zoomed(next.y[static_cast<std::size_t>(panel)], value.y(), factor, m_panels[static_cast<std::size_t>(panel)].log);
     changeView(next);
     event->accept();
+}
+
+namespace {
+
+// A tenth of the range's width further on (`steps` > 0) or back, in the
+// logarithm of the values on a logarithmic axis.
+Range steppedOn(Range range, int steps, bool log)
+{
+    const double tenth = log ? std::pow(range.to / range.from, 0.1) : 0.1 * (range.to - range.from);
+    const double to = log ? range.from * std::pow(tenth, steps) : range.from + steps * tenth;
+    return panned(range, range.from, to, log);
+}
+
+double middle(Range range, bool log) { return log ? std::sqrt(range.from * range.to) : 0.5 * (range.from + range.to); }
+
+}  // namespace
+
+bool ChartCanvas::onKey(int key)
+{
+    if (m_panels.empty() || m_view.y.size() != m_panels.size())
+        return false;
+    if (key == Qt::Key_Home) {
+        if (homeRequested)
+            homeRequested();
+        return true;
+    }
+    View next = m_view;
+    const auto zoomAll = [&](double factor) {
+        next.x = zoomed(next.x, middle(next.x, false), factor, false);
+        for (std::size_t i = 0; i < next.y.size(); ++i)
+            next.y[i] = zoomed(next.y[i], middle(next.y[i], m_panels[i].log), factor, m_panels[i].log);
+    };
+    switch (key) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:  // "+" without Shift
+        zoomAll(0.8);
+        break;
+    case Qt::Key_Minus:
+        zoomAll(1.25);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        next.x = steppedOn(next.x, key == Qt::Key_Right ? 1 : -1, false);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        for (std::size_t i = 0; i < next.y.size(); ++i)
+            next.y[i] = steppedOn(next.y[i], key == Qt::Key_Up ? 1 : -1, m_panels[i].log);
+        break;
+    default:
+        return false;
+    }
+    changeView(next);
+    return true;
 }
 
 void ChartCanvas::onPress(QMouseEvent* event)

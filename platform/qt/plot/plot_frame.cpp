@@ -9,6 +9,7 @@
 #include <qt/error_guard.h>
 #include <qt/message_box.h>
 #include <qt/popups.h>
+#include <qt/settings.h>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -32,15 +34,24 @@ namespace {
 
 QString translated(const char* text) { return QString::fromStdString(texts::tr(text)); }
 
+// What the plot windows keep between runs.
+const char* const kFolderKey = "plot";
+const char* const kShowAllKey = "plot/showAll";
+const char* const kTextStepsKey = "plot/textSteps";
+
 }  // namespace
 
 PlotFrame::PlotFrame(QWidget* parent)
     : QWidget(parent), showAll(new QCheckBox), larger(new QToolButton), smaller(new QToolButton),
       resetView(new QPushButton), savePictureButton(new QPushButton), saveDataButton(new QPushButton),
       status(new QLabel),
-      m_canvas(makeChartCanvas()), m_controls(new QHBoxLayout), m_lastFolder(QDir::homePath())
+      m_canvas(makeChartCanvas()), m_controls(new QHBoxLayout), m_lastFolder(settings::folder(kFolderKey))
 {
     translateControls();
+    // The options as they were left in the last run.
+    const QSettings kept;
+    showAll->setChecked(kept.value(QLatin1String(kShowAllKey), false).toBool());
+    scaleTexts(kept.value(QLatin1String(kTextStepsKey), 0).toInt());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 4);
     layout->setSpacing(4);
@@ -62,7 +73,10 @@ PlotFrame::PlotFrame(QWidget* parent)
     layout->addLayout(bottom);
     idleStatus();
 
-    connectGuarded(showAll, &QCheckBox::toggled, this, [this](bool) { startView(); });
+    connectGuarded(showAll, &QCheckBox::toggled, this, [this](bool checked) {
+        QSettings().setValue(QLatin1String(kShowAllKey), checked);
+        startView();
+    });
     connectGuarded(resetView, &QPushButton::clicked, this, [this](bool) { startView(); });
     connectGuarded(larger, &QPushButton::clicked, this, [this](bool) { scaleTexts(1); });
     connectGuarded(smaller, &QPushButton::clicked, this, [this](bool) { scaleTexts(-1); });
@@ -79,6 +93,7 @@ PlotFrame::PlotFrame(QWidget* parent)
         else
             idleStatus();
     };
+    m_canvas->homeRequested = [this] { startView(); };
     // A view the mouse made is no longer "everything".
     m_canvas->viewChanged = [this](const View&) {
         const QSignalBlocker quiet(showAll);
@@ -93,6 +108,7 @@ void PlotFrame::scaleTexts(int steps)
     // From about half to four times the size; the view and the scene stay.
     m_textSteps = std::clamp(m_textSteps + steps, -3, 6);
     m_canvas->setTextScale(std::pow(1.25, m_textSteps));
+    QSettings().setValue(QLatin1String(kTextStepsKey), m_textSteps);
     smaller->setEnabled(m_textSteps > -3);
     larger->setEnabled(m_textSteps < 6);
 }
@@ -223,6 +239,7 @@ void PlotFrame::pickPicture()
     if (name.isEmpty())
         return;
     m_lastFolder = QFileInfo(name).absolutePath();
+    settings::rememberFolderOf(kFolderKey, name);
     savePicture(name, m_lastSize);
 }
 
@@ -232,6 +249,7 @@ void PlotFrame::pickData()
     if (name.isEmpty())
         return;
     m_lastFolder = QFileInfo(name).absolutePath();
+    settings::rememberFolderOf(kFolderKey, name);
     saveData(name);
 }
 

@@ -1,10 +1,22 @@
 // main() of every window test: an offscreen QApplication around GoogleTest.
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Each test starts from the program's defaults: nothing an earlier test
+// left (a window size, a folder, a plot option) carries over.
+class FreshSettings : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { QSettings().clear(); }
+    void OnTestEnd(const testing::TestInfo&) override { QSettings().clear(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,5 +27,6 @@ int main(int argc, char** argv)
     // folder of their own, never to the user's.
     QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
     return RUN_ALL_TESTS();
 }

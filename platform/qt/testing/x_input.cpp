@@ -54,6 +54,22 @@ void XInput::key(const char* name)
         tap(code, false);
 }
 
+void XInput::chord(const char* modifier, const char* name)
+{
+    if (!m_display)
+        return;
+    const KeySym held = XStringToKeysym(modifier);
+    const KeySym sym = XStringToKeysym(name);
+    const KeyCode heldCode = held == NoSymbol ? 0 : XKeysymToKeycode(m_display, held);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
+    if (heldCode == 0 || code == 0)
+        return;
+    XTestFakeKeyEvent(m_display, heldCode, True, CurrentTime);
+    tap(code, false);
+    XTestFakeKeyEvent(m_display, heldCode, False, CurrentTime);
+    XSync(m_display, False);
+}
+
 void XInput::type(const QString& text)
 {
     if (!m_display)

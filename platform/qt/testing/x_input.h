@@ -31,6 +31,8 @@ public:
 
     // One key by its X key name: "Return", "Tab", "Up", "BackSpace"...
     void key(const char* name);
+    // A key with a modifier held down, both by X key name ("Control_L", "z").
+    void chord(const char* modifier, const char* name);
     // Printable Latin-1 characters, one key each (with Shift where needed).
     void type(const QString& text);
     // The left button pressed and released at a point of a widget.

@@ -11,6 +11,8 @@ inline constexpr const char* kOpenItem = "Открыть таблицу…";
 inline constexpr const char* kCopyItem = "Копировать";
 inline constexpr const char* kPasteItem = "Вставить";
 inline constexpr const char* kCopyLineItem = "Копировать многочлен одной строкой";
+inline constexpr const char* kUndoItem = "Отменить";
+inline constexpr const char* kRedoItem = "Повторить";
 
 // The grid window.
 inline constexpr const char* kGridCaption = "Задать узлы";

@@ -41,6 +41,7 @@ WorkbenchSession::WorkbenchSession(WorkbenchWindows& windows) : m_windows(window
     m_screen.differenceTable.caption.text = diffToggleCaption(m_screen.differenceTable.firstLine.text, false);
     m_screen.estimate.heading.text = messages::kEstimateCaption;
     m_screen.formulaCaption.text = messages::kFormulaCaption;
+    m_history.restored(tableSnapshot());
 }
 
 // ---- observers ----
@@ -320,7 +321,7 @@ void WorkbenchSession::StringGrid1GetEditText()
 
 void WorkbenchSession::StringGrid1SetEditText(int col, int row, const std::string& text)
 {
-    const Command command(*this);
+    const Command command(*this, false);
     m_screen.nodes.setCell(col, row, text);
     previewFunctionValue(m_state, m_screen.nodes, col);
 }
@@ -411,6 +412,86 @@ std::string WorkbenchSession::copiedNodeCells(const std::optional<CellBlock>& se
     if (selected && (selected->lastCol > selected->firstCol || selected->lastRow > selected->firstRow))
         block = *selected;
     return nodeCellsText(nodes, block.firstCol, block.lastCol, block.firstRow, block.lastRow);
+}
+
+// ---- the table's history ----
+
+// The values of the function task are the function's at the abscissas, not
+// the user's: they are left out and come back with the next Compute.  The
+// count panel open over the table counts as the table shown, so that
+// "Ввод количества точек" and its OK with the same count are no steps.
+TableSnapshot WorkbenchSession::tableSnapshot() const
+{
+    TableSnapshot table;
+    table.formula = m_state.FunctionTask ? m_state.FormulaIndex : 0;
+    table.tableTask = m_state.TableTask;
+    table.shown = m_screen.nodeTable || m_screen.countPanel;
+    const MemoryGrid& nodes = m_screen.nodes;
+    const int count = std::min(nodes.colCount() - 1, kMaxPoints);
+    for (int col = 1; col <= count; ++col) {
+        table.abscissas.push_back(nodes.cell(col, 0));
+        if (m_state.TableTask)
+            table.values.push_back(nodes.cell(col, 1));
+    }
+    return table;
+}
+
+// A history that cannot grow any more (no memory) is forgotten rather than
+// letting the command that ended fail.
+void WorkbenchSession::noteTable() noexcept
+{
+    try {
+        m_history.note(tableSnapshot());
+    } catch (...) {
+        m_history = TableHistory();
+    }
+}
+
+// The task first (the chooser's answer or the table task, as the menu gives
+// them), then the count as confirmed in the count panel and the texts as
+// typed; a table that was not on the screen comes back with the count
+// panel open over it.
+void WorkbenchSession::restoreTable(const TableSnapshot& table)
+{
+    if (table.formula > 0) {
+        if (!m_state.FunctionTask || m_state.FormulaIndex != table.formula) {
+            layoutNodeTable(176, 538);
+            functionChosen(table.formula);
+        }
+    } else if (!m_state.TableTask) {
+        N9Click();
+    }
+    const int count = static_cast<int>(table.abscissas.size());
+    m_screen.countText = std::to_string(count);
+    if (table.shown && count >= kMinPoints) {
+        Button1Click();
+        StringGrid1GetEditText();
+    } else {
+        N2Click();
+    }
+    for (int i = 0; i < count; ++i) {
+        m_screen.nodes.setCell(i + 1, 0, table.abscissas[static_cast<std::size_t>(i)]);
+        if (m_state.TableTask && static_cast<std::size_t>(i) < table.values.size())
+            m_screen.nodes.setCell(i + 1, 1, table.values[static_cast<std::size_t>(i)]);
+    }
+}
+
+void WorkbenchSession::undoTableChange()
+{
+    const Command command(*this, false);
+    if (const std::optional<TableSnapshot> table = m_history.undo(tableSnapshot())) {
+        restoreTable(*table);
+        m_history.restored(tableSnapshot());
+    }
+}
+
+void WorkbenchSession::redoTableChange()
+{
+    const Command command(*this, false);
+    if (const std::optional<TableSnapshot> table = m_history.redo(tableSnapshot())) {
+        restoreTable(*table);
+        m_history.restored(tableSnapshot());
+    }
 }
 
 }  // namespace tabulon

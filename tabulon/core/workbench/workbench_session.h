@@ -14,6 +14,7 @@
 
 #include "core/files/result_file.h"
 #include "core/workbench/compute.h"
+#include "core/workbench/table_history.h"
 #include "core/workbench/workbench.h"
 
 #include <optional>
@@ -118,18 +119,40 @@ public:
     // What the result file holds for the screen as it is.
     ResultContent resultContent() const;
 
+    // ---- undo and redo of the node table's changes ----
+    // A cell edit, a paste, an opened or generated table, "Очистить
+    // таблицу", a count or task that emptied or hid the table: each is one
+    // step.  A step back or forth restores the table's texts and its task
+    // (its count confirmed, the results gone as after any edit); nothing
+    // happens when there is no such step.
+    void undoTableChange();
+    void redoTableChange();
+    bool canUndoTableChange() const { return m_history.canUndo(tableSnapshot()); }
+    bool canRedoTableChange() const { return m_history.canRedo(tableSnapshot()); }
+
 private:
     // Every command runs inside one: when it ends, also by an exception,
-    // the observers are told.
+    // the observers are told.  When the outermost command ends, the table
+    // history is shown the table, unless the command is one keystroke of a
+    // cell edit (the edit becomes one step when the next command ends).
     class Command {
     public:
-        explicit Command(WorkbenchSession& session) : m_session(session) {}
+        explicit Command(WorkbenchSession& session, bool noted = true) : m_session(session), m_noted(noted)
+        {
+            ++m_session.m_commandDepth;
+        }
         Command(const Command&) = delete;
         Command& operator=(const Command&) = delete;
-        ~Command() { m_session.notify(); }
+        ~Command()
+        {
+            if (--m_session.m_commandDepth == 0 && m_noted)
+                m_session.noteTable();
+            m_session.notify();
+        }
 
     private:
         WorkbenchSession& m_session;
+        bool m_noted;
     };
 
     void Clear();
@@ -148,6 +171,9 @@ private:
     // The reading has no table: its message shown.
     bool refused(const NodeTableReading& reading);
     void notify();
+    TableSnapshot tableSnapshot() const;
+    void noteTable() noexcept;
+    void restoreTable(const TableSnapshot& table);
 
     WorkbenchWindows& m_windows;
     WorkbenchState m_state;
@@ -156,6 +182,8 @@ private:
     bool m_resultsChanged = false;  // since the observers were last told
     bool m_estimateShown = false;   // "e = …" computed for the polynomial in the memo
     std::string m_saveName;         // the save dialog's file name, kept between openings
+    TableHistory m_history;
+    int m_commandDepth = 0;  // commands running, the outermost first
 };
 
 }  // namespace tabulon

@@ -822,3 +822,108 @@ TEST_F(Session, ResultFileTakesTheCheckedFormEvenWhenItIsHidden)
 }
 
 }  // namespace
+
+// ---- undo and redo of the node table ----
+
+namespace {
+
+// The node cells of columns 1..n, row by row: "x1 x2 | y1 y2".
+std::string tableTexts(const Bench& b, int n)
+{
+    std::string text;
+    for (int row = 0; row < 2; ++row) {
+        if (row == 1)
+            text += " |";
+        for (int col = 1; col <= n; ++col)
+            text += " " + b.cell(col, row);
+    }
+    return text;
+}
+
+struct UndoCase {
+    const char* action;
+    std::function<void(Bench&)> act;
+};
+
+}  // namespace
+
+// Each change of a typed table, undone, gives back its texts, its task and
+// the table on the screen (the results gone, "Вычислить" offered); redone,
+// the change again.
+TEST(TableUndo, EachChangeOfTheTableIsOneStepBackAndForth)
+{
+    const std::vector<UndoCase> cases = {
+        {"cell edit", [](Bench& b) { b.type(2, 0, "7"); }},
+        {"paste", [](Bench& b) { b.session.pasteNodeTable("5\t6\t7\n1\t2\t3\n"); }},
+        {"generated grid",
+         [](Bench& b) { b.session.applyGeneratedGrid(generateGrid({"-1", "1", "3", NodeSpacing::Uniform})); }},
+        {"clear table", [](Bench& b) { b.session.Button5Click(); }},
+        {"smaller count",
+         [](Bench& b) {
+             b.session.N2Click();
+             b.confirm("2");
+         }},
+        {"table task again", [](Bench& b) { b.session.N9Click(); }},
+        {"function task chosen", [](Bench& b) { b.chooseFunction("2"); }},
+        {"function task cancelled", [](Bench& b) { b.chooseFunction("2", Bench::Answer::Cancel); }},
+    };
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.action);
+        Bench b;
+        b.typedTable({"1", "2", "3"}, {"4", "5", "6"});
+        b.session.Button3Click();
+        ASSERT_FALSE(b.session.screen().memo.empty());
+        c.act(b);
+        const std::string changed = tableTexts(b, 3);
+        const std::string changedScreen = b.screen();
+        ASSERT_TRUE(b.session.canUndoTableChange());
+
+        b.session.undoTableChange();
+        EXPECT_EQ(tableTexts(b, 3), " 1 2 3 | 4 5 6");
+        EXPECT_TRUE(b.state().TableTask);
+        EXPECT_EQ(b.state().PointCount, 3);
+        EXPECT_EQ(b.screen().substr(0, b.screen().find('|')), "Label4 Panel2 RadioGroup1 RB1 RB2 RB3 Button3 Button5 Label2 Memo1 ");
+        EXPECT_FALSE(b.state().PolynomialShown);
+        EXPECT_TRUE(b.session.screen().memo.empty());
+
+        ASSERT_TRUE(b.session.canRedoTableChange());
+        b.session.redoTableChange();
+        EXPECT_EQ(tableTexts(b, 3), changed);
+        EXPECT_FALSE(b.session.canRedoTableChange());
+        if (std::string(c.action) == "cell edit") {
+            EXPECT_EQ(b.screen(), changedScreen);  // a redone edit is the edit
+        }
+    }
+}
+
+// Keystrokes in one cell are one step; the steps go back to the start, and
+// a new change forgets the steps forward.
+TEST(TableUndo, ACellEditIsOneStepAndANewChangeEndsTheRedo)
+{
+    Bench b;
+    b.functionTask(5, 2);
+    b.type(1, 0, "1");
+    b.session.StringGrid1SetEditText(1, 0, "12");
+    b.type(2, 0, "3");
+    b.session.undoTableChange();
+    EXPECT_EQ(b.cell(1, 0), "12");
+    EXPECT_EQ(b.cell(2, 0), "");
+    EXPECT_EQ(b.state().FormulaIndex, 5);
+    b.session.undoTableChange();
+    EXPECT_EQ(b.cell(1, 0), "");
+    EXPECT_TRUE(b.session.canRedoTableChange());
+    b.type(2, 0, "9");
+    EXPECT_FALSE(b.session.canRedoTableChange());
+    b.session.redoTableChange();  // nothing to redo
+    EXPECT_EQ(b.cell(2, 0), "9");
+}
+
+// Without a change there is nothing to undo, and Ctrl+Z changes nothing.
+TEST(TableUndo, NothingToUndoAtTheStart)
+{
+    Bench b;
+    EXPECT_FALSE(b.session.canUndoTableChange());
+    b.session.undoTableChange();
+    EXPECT_EQ(b.screen(), "|");
+    EXPECT_EQ(b.opened, std::vector<std::string>{});
+}

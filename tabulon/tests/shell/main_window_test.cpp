@@ -12,6 +12,9 @@
 #include <QTextBrowser>
 #include <QToolButton>
 
+#include <algorithm>
+#include <set>
+
 using namespace tabulon::shell;
 using namespace tabulon::shell::testing;
 
@@ -65,6 +68,63 @@ TEST_F(Workbench, ControlsStandWhereTheyAreDrawn)
     EXPECT_EQ(w->Form13.Image1->geometry(), QRect(128, 80, 153, 73));
     EXPECT_EQ(w->Form11.size(), QSize(804, 557));
     EXPECT_EQ(w->Form11.pos(), QPoint(59, 45));
+}
+
+// The controls that overlap, by their indexes in `controls` (a caption
+// and the panel over it do so by design).
+std::set<std::pair<std::size_t, std::size_t>> overlaps(const std::vector<QWidget*>& controls)
+{
+    std::set<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                pairs.emplace(i, j);
+    return pairs;
+}
+
+// Enlarged, the window gives the room to the tables and the memo: they grow,
+// everything stays inside the window, and no two controls overlap that did
+// not at the least size.  Made smaller again, it is as drawn.
+TEST_F(Workbench, ALargerWindowGrowsTheTablesWithoutOverlaps)
+{
+    QWidget* client = form.centralWidget();
+    const QList<QWidget*> found = client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const std::vector<QWidget*> controls(found.begin(), found.end());
+    const auto before = overlaps(controls);
+    // How far each control reaches past the right or bottom edge (the
+    // extended table does so by 2 pixels as drawn).
+    const auto beyond = [&](QWidget* control) {
+        const QRect place = control->geometry();
+        return std::max({0, place.right() - client->rect().right(), place.bottom() - client->rect().bottom()});
+    };
+    std::vector<int> beyondBefore;
+    for (QWidget* control : controls)
+        beyondBefore.push_back(beyond(control));
+    const QSize least = form.size();
+
+    form.resize(1600, 1000);
+    QApplication::processEvents();
+    ASSERT_EQ(form.size(), QSize(1600, 1000));
+    EXPECT_EQ(f.Panel2->width(), 538 + client->width() - 719);
+    EXPECT_EQ(f.StringGrid1->width(), 537 + client->width() - 719);
+    EXPECT_GT(f.Memo1->height(), 71);
+    EXPECT_GT(f.StringGrid3->height(), 104);
+    EXPECT_GT(f.StringGrid2->height(), 129);
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        EXPECT_LE(beyond(controls[i]), beyondBefore[i]) << controls[i]->metaObject()->className() << " " << controls[i]->y();
+    const auto after = overlaps(controls);
+    for (const auto& [i, j] : after)
+        EXPECT_TRUE(before.count({i, j})) << controls[i]->metaObject()->className() << " over "
+                                          << controls[j]->metaObject()->className() << " at " << controls[j]->y();
+
+    // The table task's wider table grows alike.
+    menu(f.N9);
+    EXPECT_EQ(f.Panel2->width(), 706 + client->width() - 719);
+
+    form.resize(least);
+    QApplication::processEvents();
+    EXPECT_EQ(f.Memo1->geometry(), QRect(8, 163, 705, 71));
+    EXPECT_EQ(f.StringGrid2->geometry(), QRect(192, 352, 521, 129));
 }
 
 TEST_F(Workbench, CaptionsFitTheirPlaces)
@@ -357,6 +417,29 @@ TEST_F(Workbench, ShrinkingTheCountEmptiesTheDroppedColumns)
         EXPECT_EQ(cell(col, 0), "");
         EXPECT_EQ(cell(col, 1), "");
     }
+}
+
+// Enter is the count panel's OK, Escape its "Отмена"; after OK the first
+// key typed lands in the first empty cell of the table.
+TEST_F(Workbench, CountPanelAnswersTheKeyboard)
+{
+    menu(f.N9);
+    ASSERT_TRUE(f.Edit1->hasFocus());
+    QTest::keyClick(f.Edit1, Qt::Key_Escape);
+    EXPECT_FALSE(f.Panel1->isVisible());
+    EXPECT_FALSE(f.Panel2->isVisible());  // no OK yet: the table goes too
+
+    typedTable({"1", "2", "3", "4"}, {"1", "4", "9", "16"});
+    menu(f.N2);
+    ASSERT_TRUE(f.Edit1->hasFocus());
+    typeText(f.Edit1, "6");  // replaces the count shown
+    QTest::keyClick(f.Edit1, Qt::Key_Return);
+    ASSERT_TRUE(f.StringGrid1->isVisible());
+    EXPECT_TRUE(f.StringGrid1->hasFocus());
+    EXPECT_EQ(f.StringGrid1->currentColumn(), 5);
+    EXPECT_EQ(f.StringGrid1->currentRow(), 0);
+    typeText(f.StringGrid1, "5");
+    EXPECT_EQ(cell(5, 0), "5");
 }
 
 // ---- forms and resets ----

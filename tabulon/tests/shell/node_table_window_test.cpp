@@ -256,4 +256,29 @@ TEST_F(NodeTables, OpeningATableSwitchesToTheTableTask)
     EXPECT_EQ(row(1), ys);
 }
 
+// "Tabulon FILE", as the desktop starts it: the file opens as the menu
+// opens it, with the same message when it cannot be read.
+TEST_F(NodeTables, AFileNamedOnTheCommandLineOpensAsTheMenuDoes)
+{
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("nodes.csv");
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0;1\n1;3\n2;2\n");
+    file.close();
+
+    form.openArguments({"Tabulon"});
+    EXPECT_FALSE(state().TableTask);
+    {
+        ModalWatcher watcher;
+        form.openArguments({"Tabulon", dir.filePath("нет.csv")});
+        EXPECT_EQ(watcher.texts(), QStringList{"Не удалось прочитать файл «нет.csv»: такого файла нет."});
+    }
+    EXPECT_FALSE(state().TableTask);
+    form.openArguments({"Tabulon", csv});
+    EXPECT_TRUE(state().TableTask);
+    EXPECT_EQ(row(0), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(row(1), (QStringList{"1", "3", "2"}));
+}
+
 }  // namespace

@@ -4,6 +4,10 @@
 // this program on Xvfb as well.
 #include "workbench_fixture.h"
 
+#include "plot_window.h"
+
+#include <qt/plot/canvas.h>
+#include <qt/plot/plot_frame.h>
 #include <qt/testing/x_input.h>
 
 #include <QFile>
@@ -163,6 +167,86 @@ TEST_F(RealDisplay, TheFirstClickAfterOpeningATableComputes)
     const bool ok = script.run(8000);
     EXPECT_TRUE(ok) << "stuck at: " << script.stuckAt().toStdString();
     EXPECT_EQ(memo().toStdString(), "(1/2)(x-2)(x-1)-3(x-2)x+(x-1)x");
+}
+
+// The whole way from the keyboard alone: the menu bar by F10 and the
+// arrows, the chooser and the count panel by Enter, the nodes typed with
+// Tab between them and Tab out of the table, Compute by F9, then the plot
+// by Ctrl+G and a zoom by "+".
+TEST_F(RealDisplay, AComputationAndItsPlotFromTheKeyboardAlone)
+{
+    platform::plot::View before;
+    InputScript script;
+    script
+        // Without a window manager the keys go to the window under the
+        // pointer once a modal window has closed: the pointer rests on an
+        // empty spot of the main window.
+        .step("menu bar",
+              [&] {
+                  input.click(form.centralWidget(), {700, 470});
+                  input.key("F10");
+              })
+        .step("first menu open", [&] { return QApplication::activePopupWidget() != nullptr; },
+              [&] { input.key("Right"); })
+        .step("task menu open",
+              [&] {
+                  auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                  return open && open->actions().contains(f.N7);
+              },
+              [&] {
+                  // A menu reached by the arrows opens with its first item chosen.
+                  if (static_cast<QMenu*>(QApplication::activePopupWidget())->activeAction() != f.N7)
+                      input.key("Down");
+                  input.key("Return");
+              })
+        .step("chooser", [&] { return modalActive(&w->Form13); }, [&] { input.key("Return"); })  // function 1
+        .step("count panel", [&] { return f.Panel1->isVisible() && noBox(); },
+              [&] {
+                  // A window manager makes the main window the active one
+                  // again when the chooser has closed.
+                  form.activateWindow();
+                  input.key("Return");
+              })
+        .step("node table has the keyboard", [&] { return f.Panel2->isVisible() && form.focusWidget() == f.StringGrid1; },
+              [&] {
+                  EXPECT_EQ(f.StringGrid1->currentColumn(), 1);
+                  input.type("2");
+                  input.key("Tab");
+                  input.type("3");
+                  input.key("Tab");
+                  input.type("4");
+                  input.key("Tab");
+                  input.type("5");
+                  input.key("Tab");  // out of the last cell
+              })
+        .step("out of the table", [&] { return !f.StringGrid1->isAncestorOf(QApplication::focusWidget()); },
+              [&] {
+                  EXPECT_EQ(cell(4, 0), "5");
+                  input.key("F9");
+              })
+        .step("computed", [&] { return !memo().isEmpty(); }, [&] { input.chord("Control_L", "g"); })
+        .step("plot shown", [&] { return w->plot().isVisible() && w->plot().frame->view().y.size() > 0; },
+              [&] {
+                  // The new window becomes the active one, as a window manager
+                  // makes it; the canvas gets the keys, as a click on it or
+                  // Tab to it gives them.
+                  w->plot().activateWindow();
+                  w->plot().frame->canvas().widget()->setFocus();
+              })
+        .step("plot has the keyboard",
+              [&] { return w->plot().isActiveWindow() && w->plot().frame->canvas().widget()->hasFocus(); },
+              [&] {
+                  before = w->plot().frame->view();
+                  input.key("plus");
+              })
+        .step("zoomed in", [&] { return !(w->plot().frame->view() == before); }, [] {});
+    const bool ok = script.run();
+    EXPECT_TRUE(ok) << "stuck at: " << script.stuckAt().toStdString() << "; count panel " << f.Panel1->isVisible()
+                    << ", table " << f.Panel2->isVisible() << ", focus "
+                    << (form.focusWidget() ? form.focusWidget()->metaObject()->className() : "none");
+    EXPECT_EQ(cell(1, 1).isEmpty(), false);
+    const platform::plot::View after = w->plot().frame->view();
+    EXPECT_LT(after.x.to - after.x.from, before.x.to - before.x.from);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST_F(Window, StartsWithItsDesignLayout)
 {
     EXPECT_EQ(form->windowTitle(), "Weightcalc");
     EXPECT_EQ(form->Panel1->size(), QSize(449, 463));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_EQ(form->minimumSize(), form->size());  // the least size; it may grow
     EXPECT_EQ(form->Edit1->geometry(), QRect(376, 24, 65, 21));
     EXPECT_EQ(form->Edit3->geometry(), QRect(112, 104, 65, 21));
     EXPECT_EQ(form->Button1->geometry(), QRect(368, 192, 75, 25));
@@ -64,6 +64,22 @@ TEST_F(Window, StartsWithItsDesignLayout)
     EXPECT_EQ(order, (QList<QWidget*>{form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5, form->Button1,
                                       form->StringGrid1}));
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+}
+
+// Enlarged, the window widens both grids; the rest stays where it is drawn.
+TEST_F(Window, ALargerWindowWidensTheGrids)
+{
+    form->resize(1600, 1000);
+    QApplication::processEvents();
+    ASSERT_EQ(form->size(), QSize(1600, 1000));
+    const int wider = form->Panel1->width() - 449;
+    ASSERT_GT(wider, 0);
+    for (platform::StringGrid* grid : {form->StringGrid1, form->StringGrid2}) {
+        EXPECT_EQ(grid->width(), 433 + wider);
+        EXPECT_TRUE(form->Panel1->rect().contains(grid->geometry()));
+    }
+    EXPECT_EQ(form->Button1->geometry(), QRect(368, 192, 75, 25));
+    EXPECT_FALSE(form->StringGrid1->geometry().intersects(form->StringGrid2->geometry()));
 }
 
 TEST_F(Window, LeavingFieldsDerivesStepAndCount)
