@@ -4,7 +4,6 @@
 
 #include "core/plot/lesson_panels.h"
 #include "core/plot/plot_texts.h"
-#include "core/functions/formula_table.h"
 #include "core/workbench/exploring.h"
 #include "core/workbench/node_drag.h"
 
@@ -52,7 +51,7 @@ PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
     // Escape closes the window, as it closes the program's dialogs.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
-            [this] { platform::guarded(this, [this] { undoDrop(); }); });
+            [this] { platform::guarded(this, [this] { undoTableChange(); }); });
     platform::plot::Canvas& canvas = frame->canvas();
     canvas.markerMoved = [this](const platform::plot::Canvas::MarkerMove& m) {
         markerMoved(m.marker, m.x, m.y, m.shift, m.done);
@@ -168,29 +167,17 @@ void PlotWindow::markerStepped(int marker, int steps)
 
 void PlotWindow::drop(const NodeMove& move)
 {
-    const WorkbenchState& state = m_workbench.state();
-    const TextGrid& nodes = m_workbench.screen().nodes;
-    PreviousTable previous{{{}, std::vector<std::string>{}}, heldFormula(state, nodes)};
-    for (int i = 1; i <= state.PointCount; ++i) {
-        previous.table.abscissas.push_back(nodes.cell(i, 0));
-        previous.table.values->push_back(nodes.cell(i, 1));
-    }
     m_keepView = true;
     dropNode(m_workbench, move);
-    m_previous = std::move(previous);
 }
 
-void PlotWindow::undoDrop()
+void PlotWindow::undoTableChange()
 {
-    if (!m_previous)
-        return;
-    const PreviousTable previous = std::move(*m_previous);
-    m_previous.reset();
+    const bool computed = m_workbench.polynomialShown();
     m_keepView = true;
-    m_workbench.applyNodeTable(previous.table);
-    if (previous.formula)
-        m_workbench.noteTypedFormula(*previous.formula);
-    m_workbench.compute();
+    m_workbench.undoTableChange();
+    if (computed)
+        m_workbench.compute();
 }
 
 }  // namespace tabulon::shell

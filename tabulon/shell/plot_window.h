@@ -58,15 +58,9 @@ private:
     void markerMoved(int marker, double x, double y, bool valueOnly, bool done);
     void markerStepped(int marker, int steps);
     void drop(const NodeMove& move);
-    // Ctrl+Z: the node table as it was before the last drop.
-    void undoDrop();
-
-    // The table before the last drop, and the formula it held.
-    struct PreviousTable {
-        NodeTable table;
-        std::optional<std::string> formula;
-    };
-    std::optional<PreviousTable> m_previous;
+    // Ctrl+Z: the node table one change back (a drop is one change), and
+    // the polynomial computed again if one was shown.
+    void undoTableChange();
 
     Workbench& m_workbench;
     plot::PlotModel m_model;

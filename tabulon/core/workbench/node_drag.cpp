@@ -129,13 +129,15 @@ void dropNode(Workbench& workbench, const NodeMove& move)
 {
     const std::optional<std::string> formula = heldFormula(workbench.state(), workbench.screen().nodes);
     const std::optional<std::string> y = movedValue(workbench.state(), workbench.screen().nodes, move);
-    if (move.x)
-        workbench.setNode(move.node, *move.x);
-    if (y)
-        workbench.setNodeValue(move.node, *y);
-    if (formula)
-        workbench.noteTypedFormula(*formula);
-    workbench.compute();
+    workbench.asOneChange([&] {
+        if (move.x)
+            workbench.setNode(move.node, *move.x);
+        if (y)
+            workbench.setNodeValue(move.node, *y);
+        if (formula)
+            workbench.noteTypedFormula(*formula);
+        workbench.compute();
+    });
 }
 
 }  // namespace tabulon

@@ -47,7 +47,8 @@ struct MovedWorkbench {
 MovedWorkbench movedCopy(const Workbench& workbench, const NodeMove& move);
 
 // The drop: the texts written through setNode/setNodeValue as typing them
-// does (the formula's values follow a held formula), then "Вычислить".
+// does (the formula's values follow a held formula), then "Вычислить";
+// one change of the table for undo.
 void dropNode(Workbench& workbench, const NodeMove& move);
 
 }  // namespace tabulon

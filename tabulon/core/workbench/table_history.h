@@ -19,6 +19,7 @@ struct TableSnapshot {
     bool shown = false;      // the table is on the screen, or the count panel is open to show it
     std::vector<std::string> abscissas;  // row 0, node by node
     std::vector<std::string> values;     // row 1, node by node
+    std::string typedFormula;  // the typed f(x) whose nodes and values the texts are; empty for none
     bool operator==(const TableSnapshot&) const = default;
 };
 

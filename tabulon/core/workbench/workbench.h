@@ -9,6 +9,7 @@
 #include "core/workbench/workbench_screen.h"
 #include "core/workbench/workbench_state.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -84,6 +85,11 @@ public:
     // of `formula` (written one by one, as the command line types them or a
     // dragged node's value follows f).
     virtual void noteTypedFormula(const std::string& formula) = 0;
+    // The node table one change back, as "Отменить" in its menu restores it.
+    virtual void undoTableChange() = 0;
+    // Runs `change`, commands of this interface, as one change of the node
+    // table: undone in one step.
+    virtual void asOneChange(const std::function<void()>& change) = 0;
 
 protected:
     ~Workbench() = default;

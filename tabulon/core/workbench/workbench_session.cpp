@@ -433,6 +433,7 @@ TableSnapshot WorkbenchSession::tableSnapshot() const
         if (m_state.TableTask)
             table.values.push_back(nodes.cell(col, 1));
     }
+    table.typedFormula = heldFormula(m_state, nodes).value_or(std::string());
     return table;
 }
 
@@ -474,6 +475,14 @@ void WorkbenchSession::restoreTable(const TableSnapshot& table)
         if (m_state.TableTask && static_cast<std::size_t>(i) < table.values.size())
             m_screen.nodes.setCell(i + 1, 1, table.values[static_cast<std::size_t>(i)]);
     }
+    if (!table.typedFormula.empty())
+        noteFormulaWritten(m_state, table.typedFormula, m_screen.nodes);
+}
+
+void WorkbenchSession::asOneChange(const std::function<void()>& change)
+{
+    const Command command(*this);
+    change();
 }
 
 void WorkbenchSession::undoTableChange()

@@ -125,7 +125,8 @@ public:
     // step.  A step back or forth restores the table's texts and its task
     // (its count confirmed, the results gone as after any edit); nothing
     // happens when there is no such step.
-    void undoTableChange();
+    void undoTableChange() override;
+    void asOneChange(const std::function<void()>& change) override;
     void redoTableChange();
     bool canUndoTableChange() const { return m_history.canUndo(tableSnapshot()); }
     bool canRedoTableChange() const { return m_history.canRedo(tableSnapshot()); }

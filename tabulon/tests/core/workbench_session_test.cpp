@@ -705,6 +705,19 @@ TEST_F(Session, HeldGridCountKeepsTheFormulaOrIsRefusedWhereItHasNoValue)
     EXPECT_EQ(refused, "f(x) не определена в точке x = 0 (узел 2).");
     EXPECT_EQ(b.state().PointCount, 4);
     EXPECT_TRUE(b.session.polynomialShown());
+
+    // A node dragged and dropped, then undone: the texts and the formula
+    // behind them come back together, and a redo takes both forward again.
+    dropNode(b.session, {1, "-0,5", {}});
+    EXPECT_EQ(b.cell(2, 0), "-0,5");
+    EXPECT_EQ(b.cell(2, 1), "-2");
+    EXPECT_EQ(heldFormula(b.state(), b.session.screen().nodes), reciprocal);
+    b.session.undoTableChange();
+    EXPECT_EQ(b.cell(2, 1), "-3");
+    EXPECT_EQ(heldFormula(b.state(), b.session.screen().nodes), reciprocal);
+    b.session.redoTableChange();
+    EXPECT_EQ(b.cell(2, 0), "-0,5");
+    EXPECT_EQ(heldFormula(b.state(), b.session.screen().nodes), reciprocal);
 }
 
 // A dragged node's drop writes the text typing would and computes the same
