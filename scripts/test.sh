@@ -9,11 +9,26 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 export INTERP_WERROR=ON
 status=0
+summary=()
 for preset in default asan nogui; do
   scripts/setup.sh "$preset"
   echo "== tests: $preset build"
-  ctest --preset "$preset" -j2 || status=1
+  if ctest --preset "$preset" -j2; then
+    summary+=("$preset: all tests passed")
+  else
+    status=1
+    failed=build/$preset/Testing/Temporary/LastTestsFailed.log
+    summary+=("$preset: FAILED: $(cut -d: -f2 "$failed" 2>/dev/null | paste -sd, -)")
+  fi
 done
 echo "== fuzzing, 20 s per harness"
-scripts/fuzz.sh 20 || status=1
+if scripts/fuzz.sh 20; then
+  summary+=("fuzz: no failure")
+else
+  status=1
+  summary+=("fuzz: FAILED (the report is above)")
+fi
+# Repeated last, so that the end of the log says what failed.
+echo "== summary"
+printf '%s\n' "${summary[@]}"
 exit $status
