@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform::plot {
 
@@ -132,6 +133,16 @@ void PlotFrame::changeEvent(QEvent* event)
         translateControls();
         idleStatus();
     }
+}
+
+// The keys of the plot (+, −, the arrows, Home, Tab among the nodes) work
+// from the moment the window opens: the canvas takes the focus on the
+// first showing; later showings keep the control the user left focused.
+void PlotFrame::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(m_shownBefore, true))
+        m_canvas->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 void PlotFrame::addControl(QWidget* control) { m_controls->insertWidget(m_programControls++, control); }

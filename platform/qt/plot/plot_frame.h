@@ -66,6 +66,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void translateControls();
@@ -84,6 +85,7 @@ private:
     QString m_lastFolder;
     QSize m_lastSize;  // the picture size chosen last; empty: the window's
     int m_textSteps = 0;
+    bool m_shownBefore = false;
 };
 
 }  // namespace platform::plot

@@ -228,10 +228,8 @@ TEST_F(RealDisplay, AComputationAndItsPlotFromTheKeyboardAlone)
         .step("plot shown", [&] { return w->plot().isVisible() && w->plot().frame->view().y.size() > 0; },
               [&] {
                   // The new window becomes the active one, as a window manager
-                  // makes it; the canvas gets the keys, as a click on it or
-                  // Tab to it gives them.
+                  // makes it; the canvas has the keys from the start.
                   w->plot().activateWindow();
-                  w->plot().frame->canvas().widget()->setFocus();
               })
         .step("plot has the keyboard",
               [&] { return w->plot().isActiveWindow() && w->plot().frame->canvas().widget()->hasFocus(); },
