@@ -36,9 +36,14 @@ PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
     layout->addWidget(frame);
     frame->addControl(compare);
     frame->addControl(logError);
-    frame->setDataSource([this] { return plot::csvText(m_model); });
-    frame->setPointerText(
-        [this](double x) { return lesson->convergence() ? std::string() : plot::pointerText(m_model, x); });
+    frame->setDataSource([this] {
+        return m_convergence ? plot::convergenceCsv(*m_convergence) : plot::csvText(m_model);
+    });
+    frame->setPointerText([this](double x) {
+        if (lesson->convergence())
+            return m_convergence ? plot::convergencePointerText(*m_convergence, x) : std::string();
+        return plot::pointerText(m_model, x);
+    });
 
     // The plot area opens at the size of a picture written by tabulon-cli,
     // unless the screen is smaller; the lesson's row comes on top of it.
@@ -119,7 +124,21 @@ void PlotWindow::rebuild(bool keepView)
     compare->setEnabled(functionTask && !convergence);
     logError->setText(QString::fromUtf8(lesson->logLabel()));
     logError->setEnabled(!convergence && (functionTask || (!m_model.empty && !lesson->errorPanel())));
-    frame->showScene(convergence ? plot::convergenceScene(m_model) : m_model.scene, keepView);
+    showScene(keepView);
+}
+
+// The view of the error against N is computed once per model: the scene,
+// the data file and the status line read the same numbers.
+void PlotWindow::showScene(bool keepView)
+{
+    m_convergence.reset();
+    if (!lesson->convergence()) {
+        frame->showScene(m_model.scene, keepView);
+        return;
+    }
+    m_convergence = plot::convergenceOf(m_model);
+    frame->showScene(m_convergence ? plot::convergenceScene(m_model, *m_convergence) : plot::convergenceScene(m_model),
+                     keepView);
 }
 
 void PlotWindow::markerMoved(int marker, double x, double y, bool valueOnly, bool done)
@@ -149,7 +168,7 @@ void PlotWindow::markerMoved(int marker, double x, double y, bool valueOnly, boo
     // The status line reads the pointer on the moved plot; the drop's
     // rebuild replaces it.
     m_model = std::move(model);
-    frame->showScene(lesson->convergence() ? plot::convergenceScene(m_model) : m_model.scene, true);
+    showScene(true);
 }
 
 void PlotWindow::markerStepped(int marker, int steps)

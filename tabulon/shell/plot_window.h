@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/nodes/node_table.h"
+#include "core/plot/convergence.h"
 #include "core/plot/plot_model.h"
 #include "core/workbench/workbench.h"
 
@@ -57,6 +58,8 @@ private:
     // (written into the node table and computed), or stepped by the keys.
     void markerMoved(int marker, double x, double y, bool valueOnly, bool done);
     void markerStepped(int marker, int steps);
+    // The model's scene, or the view of the error against N.
+    void showScene(bool keepView);
     void drop(const NodeMove& move);
     // Ctrl+Z: the node table one change back (a drop is one change), and
     // the polynomial computed again if one was shown.
@@ -64,6 +67,7 @@ private:
 
     Workbench& m_workbench;
     plot::PlotModel m_model;
+    std::optional<plot::Convergence> m_convergence;  // the errors of the view shown, when it is the one against N
     bool m_stale = true;       // the results changed while this window was hidden
     bool m_scheduled = false;  // a rebuild is queued
     bool m_keepView = false;   // the next rebuild follows a node moved here: the view stays

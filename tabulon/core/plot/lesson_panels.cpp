@@ -6,6 +6,7 @@
 #include "core/plot/plot_texts.h"
 #include "core/plot/scene_parts.h"
 
+#include <numtext/numtext.h>
 #include <text/fill.h>
 
 #include <algorithm>
@@ -221,7 +222,20 @@ void addNodePanel(Scene& scene, const PlotModel& model, const PlotOptions& optio
     scene.panels.push_back(std::move(lower));
 }
 
+std::optional<Convergence> convergenceOf(const PlotModel& model)
+{
+    if (model.empty || !model.input.function.present())
+        return std::nullopt;
+    return errorAgainstN(model.input.function, model.curves.from, model.curves.to);
+}
+
 Scene convergenceScene(const PlotModel& model)
+{
+    const std::optional<Convergence> errors = convergenceOf(model);
+    return errors ? convergenceScene(model, *errors) : convergenceScene(model, Convergence{});
+}
+
+Scene convergenceScene(const PlotModel& model, const Convergence& errors)
 {
     if (model.empty)
         return model.scene;
@@ -229,7 +243,6 @@ Scene convergenceScene(const PlotModel& model)
         return platform::plot::hintScene(plot_texts::kConvergenceTableOnly, plot_texts::kAxisN,
                                          plot_texts::kAxisMaxError);
     const Curves& c = model.curves;
-    const Convergence errors = errorAgainstN(model.input.function, c.from, c.to);
     const std::string where = interval(c.from, c.to);
 
     Scene scene;
@@ -281,6 +294,33 @@ Scene convergenceScene(const PlotModel& model)
     panel.series.push_back(std::move(current));
     scene.panels.push_back(std::move(panel));
     return scene;
+}
+
+std::string convergenceCsv(const Convergence& errors)
+{
+    const auto number = [](double v) { return std::isfinite(v) ? numtext::generalText(v) : std::string(); };
+    std::string text = plot_texts::kConvergenceCsvHeader;
+    text += '\n';
+    for (std::size_t i = 0; i < errors.uniform.size() && i < errors.chebyshev.size(); ++i)
+        text += std::to_string(kConvergenceFrom + static_cast<int>(i)) + ';' + number(errors.uniform[i]) + ';' +
+                number(errors.chebyshev[i]) + '\n';
+    return text;
+}
+
+std::string convergencePointerText(const Convergence& errors, double n)
+{
+    const double nearest = std::round(n);
+    if (!(nearest >= kConvergenceFrom && nearest <= kConvergenceTo))
+        return {};
+    const auto i = static_cast<std::size_t>(nearest) - kConvergenceFrom;
+    if (i >= errors.uniform.size() || i >= errors.chebyshev.size())
+        return {};
+    const auto value = [](double v) {
+        // No value: f is undefined at a node of that N.
+        return std::isnan(v) ? std::string("—") : std::isinf(v) ? std::string("∞") : shortNumber(v);
+    };
+    return fill(plot_texts::kConvergencePointer,
+                {std::to_string(static_cast<int>(nearest)), value(errors.uniform[i]), value(errors.chebyshev[i])});
 }
 
 std::vector<std::string> reportLines(const PlotModel& model)

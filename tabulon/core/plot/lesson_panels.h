@@ -5,10 +5,12 @@
 // (tabulon-cli --report).
 #pragma once
 
+#include "core/plot/convergence.h"
 #include "core/plot/plot_model.h"
 
 #include <plot/scene.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,17 @@ void addNodePanel(platform::plot::Scene& scene, const PlotModel& model, const Pl
 // equally spaced and Chebyshev nodes, with the model's N marked.  A table
 // (or an empty model) gives a scene with a hint.
 platform::plot::Scene convergenceScene(const PlotModel& model);
+
+// The errors that view draws, for a model of the function task; none for a
+// table or an empty model.  A window computes them once per model and
+// shows, saves and reads out the same numbers with the three below.
+std::optional<Convergence> convergenceOf(const PlotModel& model);
+platform::plot::Scene convergenceScene(const PlotModel& model, const Convergence& errors);
+// The data file of the view: N and both errors a line; an error that is
+// not finite is left empty.
+std::string convergenceCsv(const Convergence& errors);
+// The status line over the N nearest to `n`: its two errors.
+std::string convergencePointerText(const Convergence& errors, double n);
 
 // The readouts as lines: max |f − P|, Λ, max |ω|, the spline's and the broken
 // line's errors, each followed by the comparison's where it was computed.

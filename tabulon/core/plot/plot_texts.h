@@ -118,6 +118,9 @@ inline constexpr const char* kAxisMaxError = "max |f − P|";
 inline constexpr const char* kUniformNodes = "равноотстоящие узлы";
 inline constexpr const char* kChebyshevNodeSet = "узлы Чебышёва";
 inline constexpr const char* kCurrentN = "N = %1";
+// Its status line ("%1" N, "%2" and "%3" the errors) and its data file.
+inline constexpr const char* kConvergencePointer = "N = %1: равноотстоящие узлы %2, узлы Чебышёва %3";
+inline constexpr const char* kConvergenceCsvHeader = "N;max|f-P| равноотстоящие;max|f-P| Чебышёва";
 
 // The status line under the pointer: "%1" a value.
 inline constexpr const char* kPointerX = "x = %1";

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -166,6 +167,28 @@ TEST(LessonScenes, PanelsAndReportCarryTheirReadouts)
     ASSERT_EQ(nodes.scene.panels.size(), 2U);
     EXPECT_THAT(nodes.scene.panels[1].title, testing::HasSubstr("Λ = max λ(x) = 1,25 на [1; 3]"));
     EXPECT_THAT(convergenceScene(nodes).hint, plot_texts::kConvergenceTableOnly);
+    EXPECT_FALSE(convergenceOf(nodes));
+}
+
+// The view against N saves and reads out the numbers it draws: a line per N
+// in the data file, and the nearest N's two errors under the pointer; an
+// error that does not exist is empty in the file and said in the status.
+TEST(LessonScenes, ErrorAgainstNIsSavedAndReadOutAsDrawn)
+{
+    const Computed runge(5, uniform(11, -1, 1), SelectedForm::Lagrange);
+    const std::optional<Convergence> errors = convergenceOf(runge.plot({}));
+    ASSERT_TRUE(errors);
+    const std::string csv = convergenceCsv(*errors);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), kConvergenceTo - kConvergenceFrom + 2);
+    EXPECT_THAT(csv, testing::StartsWith(std::string(plot_texts::kConvergenceCsvHeader) + "\n2;"));
+    EXPECT_THAT(csv, testing::HasSubstr("\n11;1,91565"));
+    EXPECT_THAT(convergencePointerText(*errors, 10.7), testing::StartsWith("N = 11: равноотстоящие узлы 1,9157, узлы Чебышёва 0,109"));
+    EXPECT_EQ(convergencePointerText(*errors, 0.4), "");
+    EXPECT_EQ(convergencePointerText(*errors, 51), "");
+
+    const Convergence domain = errorAgainstN(2, 2, 2.5);  // no value at x = 2
+    EXPECT_THAT(convergenceCsv(domain), testing::HasSubstr("\n3;;"));
+    EXPECT_THAT(convergencePointerText(domain, 3), testing::StartsWith("N = 3: равноотстоящие узлы —, узлы Чебышёва "));
 }
 
 }  // namespace
