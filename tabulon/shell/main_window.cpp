@@ -221,6 +221,22 @@ void TForm1::createControls(QWidget* client)
 
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
+    nameForScreenReaders();
+}
+
+// A caption beside its control names it for a screen reader (and relates
+// the two); the controls inside panels, the tables and the estimate's field
+// get names of their own.
+void TForm1::nameForScreenReaders()
+{
+    ui.Edit1->setAccessibleName(ui.Label1->text());
+    ui.StringGrid1->setAccessibleName(ui.Label4->text());
+    ui.StringGrid1->setEmptyCellName(QString::fromUtf8(messages::kEmptyCellName));
+    ui.Label2->setBuddy(ui.Memo1);
+    ui.StringGrid3->setAccessibleName(QString::fromUtf8(messages::kDifferenceTableName));
+    ui.StringGrid2->setAccessibleName(QString::fromUtf8(messages::kExtendedTableName));
+    ui.Label8->setBuddy(ui.Edit2);
+    ui.Edit2->setAccessibleName(QString::fromUtf8(messages::kEstimateName));
 }
 
 void TForm1::createMenus()
@@ -499,6 +515,9 @@ void TForm1::showFormula(int k)
 {
     platform::loadPicture(ui.Image1, formulaPicturePath(AppDir, k));
     makeTransparent(ui.Image1);
+    // The picture read out as its formula.
+    if (k >= 1 && k <= static_cast<int>(plot_texts::kFunctions.size()))
+        ui.Image1->setAccessibleName(QString::fromUtf8(plot_texts::kFunctions[static_cast<std::size_t>(k - 1)]));
 }
 
 void TForm1::emptyValueWindow() { m_form14->emptyPointAndResult(); }

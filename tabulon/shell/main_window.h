@@ -184,6 +184,7 @@ private:
 
     void createControls(QWidget* client);
     void createMenus();
+    void nameForScreenReaders();
     void createNodeTableTools();
     void createShortcuts();
     void focusAfterCountPanel();

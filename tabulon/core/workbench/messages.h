@@ -68,6 +68,12 @@ inline constexpr const char* kErrorPrefix = "e = ";  // after each Compute, and 
 
 // ---- saving ----
 inline constexpr const char* kSaveNameAfterCompute = "IM";
+
+// ---- what a screen reader reads for controls without a caption of their own ----
+inline constexpr const char* kEmptyCellName = "пусто";
+inline constexpr const char* kDifferenceTableName = "Таблица разностей";
+inline constexpr const char* kExtendedTableName = "Расширенная таблица конечных разностей";
+inline constexpr const char* kEstimateName = "Оценка глобальной погрешности e";
 inline constexpr const char* kFileTableHeading = "Интерполяционная таблица:";
 inline constexpr const char* kFileLagrangeHeading = kLagrangeHeading;
 inline constexpr const char* kFilePowersHeading = "Вид ИМ по степеням х:";
