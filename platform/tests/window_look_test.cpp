@@ -1,6 +1,7 @@
 // What every window of both programs shares in its look: the scale they are
 // drawn at, the font beside the desktop's, and pictures on any palette.
 #include "qt/form_look.h"
+#include "qt/help_window.h"
 #include "qt/settings.h"
 #include "qt/testing/gui_driver.h"
 #include "qt/view_scale.h"
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,19 @@ TEST(ViewScale, MenuAfterTheWindowsOwnStepsTheScale)
     EXPECT_EQ(view::scaleSteps(), 0);
     EXPECT_EQ(items.back()->text(), "Масштаб 100 %");
     EXPECT_FALSE(items[2]->isEnabled());  // already at the normal size
+}
+
+// A window without the menu, the manual, steps the same scale by the keys.
+TEST(ViewScale, TheManualsKeysStepTheSameScale)
+{
+    HelpWindow manual;
+    manual.resize(300, 200);
+    testing::activate(&manual);
+    QTest::keyClick(manual.browser(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(view::scaleSteps(), 1);
+    QTest::keyClick(manual.browser(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(manual.browser(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(view::scaleSteps(), -1);
 }
 
 // The windows' font follows a desktop font larger than the ordinary one,
