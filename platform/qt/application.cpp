@@ -1,5 +1,8 @@
 #include "application.h"
 
+#include "settings.h"
+#include "view_scale.h"
+
 #include <text/fill.h>
 
 #include <QMessageLogContext>
@@ -92,11 +95,12 @@ std::unique_ptr<QApplication> startApplication(std::string_view program, int& ar
     if (needsDisplay(start.platform) && displayName().empty())
         noWindow(fill(kNoDisplay, {start.program}));
 
+    view::startAtRememberedScale(program);
     g_start = &start;
     start.previous = qInstallMessageHandler(holdRemark);
     auto application = std::make_unique<QApplication>(argc, argv);
     // The settings of every program of the project lie under one name.
-    QCoreApplication::setOrganizationName(QStringLiteral("Interpolation"));
+    QCoreApplication::setOrganizationName(QString::fromUtf8(settings::kOrganisation));
     QCoreApplication::setApplicationName(QString::fromUtf8(program.data(), static_cast<qsizetype>(program.size())));
     qInstallMessageHandler(start.previous);
     g_start = nullptr;

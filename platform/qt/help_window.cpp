@@ -1,5 +1,7 @@
 #include "help_window.h"
 
+#include "view_scale.h"
+
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
@@ -10,6 +12,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), m_browser(new QTextBr
 {
     m_browser->setOpenLinks(true);
     m_browser->setOpenExternalLinks(false);
+    view::addScaleKeys(this);
 }
 
 void HelpWindow::navigate(const QStringList& candidates)

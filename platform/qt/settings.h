@@ -11,6 +11,9 @@ class QWidget;
 
 namespace platform::settings {
 
+// The organisation every program of the project keeps its settings under.
+inline constexpr const char* kOrganisation = "Interpolation";
+
 // The folder the dialog named `key` was last left in, or the home folder.
 QString folder(const char* key);
 // Remembers the folder of a file chosen in the dialog named `key`.

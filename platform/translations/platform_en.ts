@@ -159,4 +159,31 @@
         <translation>other</translation>
     </message>
 </context>
+<context>
+    <name>platform::view::texts</name>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Крупнее</source>
+        <translation>Larger</translation>
+    </message>
+    <message>
+        <source>Мельче</source>
+        <translation>Smaller</translation>
+    </message>
+    <message>
+        <source>Обычный размер</source>
+        <translation>Normal size</translation>
+    </message>
+    <message>
+        <source>Масштаб %1 %</source>
+        <translation>Scale %1 %</translation>
+    </message>
+    <message>
+        <source>Масштаб %1 % (окна — со следующего запуска)</source>
+        <translation>Scale %1 % (windows: from the next start)</translation>
+    </message>
+</context>
 </TS>

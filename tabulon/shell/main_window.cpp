@@ -19,6 +19,7 @@
 #include <qt/settings.h>
 #include <qt/string_grid.h>
 #include <qt/up_down_edit.h>
+#include <qt/view_scale.h>
 #include <qt/window_frame.h>
 
 #include <QAction>
@@ -252,6 +253,13 @@ void TForm1::createMenus()
     ui.N9 = task->addAction("Интерполирование таблицы");
     QMenu* help = menuBar()->addMenu("Помощь");
     ui.N5 = help->addAction("Описание работы с программой");
+    platform::view::addViewMenu(this);
+    // The client area of the start window is empty; the line beside the
+    // menus leaves it so and keeps the menu bar's height.
+    ui.StartHint = new QLabel(QString::fromUtf8(messages::kStartHint), menuBar());
+    ui.StartHint->setContentsMargins(0, 0, 8, 0);
+    ui.StartHint->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
+    menuBar()->setCornerWidget(ui.StartHint, Qt::TopRightCorner);
 }
 
 void TForm1::addFileMenuItem(QAction* item)
@@ -460,6 +468,9 @@ void TForm1::showVisibility(const WorkbenchScreen& s)
     for (const auto& [control, visible] : controls)
         if (!visible)
             control->setVisible(false);
+    // The start window, where only the menus can be used, says where to begin.
+    ui.StartHint->setVisible(!s.countPanel && std::none_of(controls.begin(), controls.end(),
+                                                           [](const auto& control) { return control.second; }));
 }
 
 // Every write moves the memo back to its start, even of the same text.

@@ -104,6 +104,7 @@ public:
         platform::StringGrid* StringGrid2;
 
         QLabel* Label14;  // the path chosen in the save dialog
+        QLabel* StartHint;  // what to do first, beside the menus while the client area is empty
         QFileDialog* SaveDialog1 = nullptr;  // made on first use
     };
 

@@ -19,6 +19,7 @@
 #include "qt/picture.h"
 #include "qt/settings.h"
 #include "qt/string_grid.h"
+#include "qt/view_scale.h"
 #include "qt/window_frame.h"
 
 #include <QAction>
@@ -139,7 +140,8 @@ void TForm1::createControls()
     m_plotMenu = menuBar()->addMenu(QString());
     BasisPlotItem = m_plotMenu->addAction(QString());
     BasisPlotItem->setEnabled(false);
-    m_languages->addMenu(menuBar());
+    platform::view::addViewMenu(this);
+    m_languages->addMenu(menuBar());  // the last, where a reader of either language looks for it
 
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -183,6 +185,8 @@ void TForm1::createControls()
     Button2->hide();
     Label14 = label(Panel1, 171, 440);
     Label14->hide();
+    StartHint = label(Panel1, 8, 304);
+    StartHint->setObjectName(QStringLiteral("StartHint"));
 
     // Each field is read out with its label.
     for (const auto& [field, labels] : {std::pair{Edit1, std::vector{Label2}}, {Edit2, {Label4}}, {Edit3, {Label6}},
@@ -237,6 +241,7 @@ void TForm1::translateTexts()
         {Label9, tr("следует вычислить")},
         {Label10, tr("коэффициенты Лагранжа:")},
         {Label11, tr("Коэффициенты Лагранжа:")},
+        {StartHint, tr("Заполните поля и нажмите «Вычислить» (F9).")},
     };
     for (const auto& [l, text] : captions) {
         l->setText(text);
@@ -373,6 +378,9 @@ void TForm1::showScreen()
     Button2->setVisible(screen.Button2Visible);
     setTextIfChanged(Label14, QString::fromStdString(screen.Label14.text));
     Label14->setVisible(screen.Label14.visible);
+    // The place of the value's table and button says what to do first until they appear.
+    StartHint->setVisible(!screen.Label13.visible && !screen.Button2Visible && !screen.Label14.visible
+                          && !screen.StringGrid2.visible());
     // The basis plot follows the weights on screen.
     const std::optional<WeightGrid>& grid = m_calculator.state().shownGrid;
     BasisPlotItem->setEnabled(grid.has_value());

@@ -46,6 +46,7 @@ public:
     QLabel* Image1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label8, *Label9, *Label10, *Label11;
     QLabel *Label13, *Label14;
+    QLabel* StartHint;  // what to do first, where the results appear later
     platform::FocusEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
     QPushButton *Button1, *Button2;
     platform::StringGrid *StringGrid1, *StringGrid2;

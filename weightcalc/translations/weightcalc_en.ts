@@ -119,6 +119,10 @@
         <source>пусто</source>
         <translation>empty</translation>
     </message>
+    <message>
+        <source>Заполните поля и нажмите «Вычислить» (F9).</source>
+        <translation>Fill in the fields and press “Compute” (F9).</translation>
+    </message>
 </context>
 <context>
     <name>weightcalc::TForm2</name>

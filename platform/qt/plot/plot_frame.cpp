@@ -10,6 +10,7 @@
 #include <qt/message_box.h>
 #include <qt/popups.h>
 #include <qt/settings.h>
+#include <qt/view_scale.h>
 
 #include <QCheckBox>
 #include <QEvent>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -38,7 +38,6 @@ QString translated(const char* text) { return QString::fromStdString(texts::tr(t
 // What the plot windows keep between runs.
 const char* const kFolderKey = "plot";
 const char* const kShowAllKey = "plot/showAll";
-const char* const kTextStepsKey = "plot/textSteps";
 
 }  // namespace
 
@@ -52,7 +51,7 @@ PlotFrame::PlotFrame(QWidget* parent)
     // The options as they were left in the last run.
     const QSettings kept;
     showAll->setChecked(kept.value(QLatin1String(kShowAllKey), false).toBool());
-    scaleTexts(kept.value(QLatin1String(kTextStepsKey), 0).toInt());
+    followScale();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 6, 8, 4);
     layout->setSpacing(4);
@@ -79,12 +78,10 @@ PlotFrame::PlotFrame(QWidget* parent)
         startView();
     });
     connectGuarded(resetView, &QPushButton::clicked, this, [this](bool) { startView(); });
-    connectGuarded(larger, &QPushButton::clicked, this, [this](bool) { scaleTexts(1); });
-    connectGuarded(smaller, &QPushButton::clicked, this, [this](bool) { scaleTexts(-1); });
-    // Ctrl+= too: on most keyboards "+" is Shift+"=".
-    for (const QKeySequence& keys : {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)})
-        connectGuarded(new QShortcut(keys, this), &QShortcut::activated, this, [this] { scaleTexts(1); });
-    connectGuarded(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, [this] { scaleTexts(-1); });
+    connectGuarded(larger, &QPushButton::clicked, this, [](bool) { view::changeScale(1); });
+    connectGuarded(smaller, &QPushButton::clicked, this, [](bool) { view::changeScale(-1); });
+    view::addScaleKeys(this);
+    connectGuarded(&view::ScaleChanges::instance(), &view::ScaleChanges::changed, this, [this] { followScale(); });
     connectGuarded(savePictureButton, &QPushButton::clicked, this, [this](bool) { pickPicture(); });
     connectGuarded(saveDataButton, &QPushButton::clicked, this, [this](bool) { pickData(); });
     // The canvas calls these from its own guarded event handlers.
@@ -104,14 +101,14 @@ PlotFrame::PlotFrame(QWidget* parent)
 
 PlotFrame::~PlotFrame() = default;
 
-void PlotFrame::scaleTexts(int steps)
+void PlotFrame::followScale()
 {
-    // From about half to four times the size; the view and the scene stay.
-    m_textSteps = std::clamp(m_textSteps + steps, -3, 6);
-    m_canvas->setTextScale(std::pow(1.25, m_textSteps));
-    QSettings().setValue(QLatin1String(kTextStepsKey), m_textSteps);
-    smaller->setEnabled(m_textSteps > -3);
-    larger->setEnabled(m_textSteps < 6);
+    // The window itself is drawn at the scale the program started with; the
+    // view and the scene stay.
+    m_canvas->setTextScale(view::changeSinceStart());
+    const int steps = view::scaleSteps();
+    smaller->setEnabled(steps > view::kLeastSteps);
+    larger->setEnabled(steps < view::kMostSteps);
 }
 
 void PlotFrame::translateControls()
@@ -194,8 +191,12 @@ std::optional<std::string> PlotFrame::savePicture(const QString& path, QSize siz
     if (const auto type = pictureTypeOf(name)) {
         if (size.isEmpty())
             size = m_canvas->widget()->size();
+        // A picture has the texts and lines of the program's whole scale.
+        const double onScreen = m_canvas->textScale();
+        m_canvas->setTextScale(view::scale());
         const std::string bytes =
             pictureBytes(*m_canvas, m_scene, m_canvas->view(), *type, size.width(), size.height());
+        m_canvas->setTextScale(onScreen);
         message = bytes.empty() ? std::optional<std::string>(texts::tr(texts::kPictureNotMade)) : writeWholeFile(name, bytes);
     } else {
         message = texts::tr(texts::kPictureType);

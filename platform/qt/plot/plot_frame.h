@@ -52,11 +52,10 @@ public:
     std::optional<std::string> savePicture(const QString& path, QSize size = {});
     std::optional<std::string> saveData(const QString& path);
 
-    // "Крупнее" / "Мельче" (Ctrl++ / Ctrl+−): the texts and lines of this
-    // window's plot and of its pictures, a step of 1,25 times each.
-    void scaleTexts(int steps);
-
     QCheckBox* showAll;
+    // "Крупнее" / "Мельче" (Ctrl++ / Ctrl+−) step the program's scale (see
+    // qt/view_scale.h): the plot's texts and lines follow it at once, and
+    // its pictures have them at the whole scale.
     QToolButton* larger;  // at the right of the status line, where the row of controls has no room
     QToolButton* smaller;
     QPushButton* resetView;
@@ -75,6 +74,7 @@ private:
     void pickData();
     void report(const std::optional<std::string>& message, const char* saved, const QString& path);
     void idleStatus();
+    void followScale();
 
     std::unique_ptr<Canvas> m_canvas;
     QHBoxLayout* m_controls;
@@ -84,7 +84,6 @@ private:
     std::function<std::string(double)> m_pointerText;
     QString m_lastFolder;
     QSize m_lastSize;  // the picture size chosen last; empty: the window's
-    int m_textSteps = 0;
     bool m_shownBefore = false;
 };
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
     // Settings a test writes (the language chosen in a menu) go to a
     // folder of their own, never to the user's.
     QStandardPaths::setTestModeEnabled(true);
+    // And a folder of this run's own: ctest runs tests of the same program
+    // side by side, and one clearing the settings must not wipe what
+    // another has just written.
+    const QTemporaryDir settingsFolder;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsFolder.path());
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
     return RUN_ALL_TESTS();

@@ -52,6 +52,9 @@ inline constexpr const char* kValueRow = "   Y";
 inline constexpr const char* kFunctionValueRow = "F(x)";  // after a Compute in the function task
 inline constexpr const char* kFormulaCaption = "Интерполируемая\rфункция:";
 
+// ---- the start window: what to do first ----
+inline constexpr const char* kStartHint = "Начните с меню «Задача»: выберите интерполирование функции или таблицы.";
+
 // ---- show/hide toggles of the result tables ----
 inline constexpr const char* kShow = "Показать";
 inline constexpr const char* kHide = "Убрать    ";  // the blanks cover the wider word beneath

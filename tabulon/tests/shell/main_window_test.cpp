@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -505,6 +506,61 @@ TEST(HelpWindow, LooksBelowTheProgramThenBelowTheFolderAboveIt)
     help.show();
     EXPECT_EQ(help.shownFile(), program + "HTML/Программа.html");
     EXPECT_TRUE(help.browser()->toPlainText().contains("Руководство"));
+}
+
+}  // namespace
+
+namespace {
+
+// The start window says what to do first beside the menus, which keep their
+// captions and places, and stops saying it once a task has begun; the
+// client area stays empty and of its size.
+TEST_F(Workbench, StartWindowSaysWhereToBeginBesideTheMenus)
+{
+    QMenuBar* bar = form.menuBar();
+    QStringList menus;
+    for (QAction* menu : bar->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"Файл", "Задача", "Помощь", "Вид"}));
+    EXPECT_EQ(f.StartHint->text(), "Начните с меню «Задача»: выберите интерполирование функции или таблицы.");
+    ASSERT_TRUE(f.StartHint->isVisible());
+    const QRect hint = f.StartHint->geometry();
+    EXPECT_TRUE(bar->rect().contains(hint));
+    EXPECT_LE(f.StartHint->sizeHint().width(), hint.width());  // the whole line is shown
+    EXPECT_GE(f.StartHint->sizeHint().height(), f.StartHint->fontMetrics().height());
+    for (QAction* menu : bar->actions())
+        EXPECT_FALSE(bar->actionGeometry(menu).intersects(hint)) << menu->text().toStdString();
+    EXPECT_EQ(form.centralWidget()->size(), QSize(719, 479));
+
+    tableTask(5);
+    EXPECT_FALSE(f.StartHint->isVisible());
+}
+
+// On a dark palette the formula picture has no white box and its strokes
+// are drawn in the light text colour.
+TEST_F(Workbench, FormulaPictureReadsOnADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    functionTask(1, 5);
+    QApplication::setPalette(light);
+    const QImage picture = f.Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(picture.isNull());
+    int strokes = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            ++strokes;
+            EXPECT_GE(qGray(pixel), 200) << x << ", " << y;  // the text colour, not the file's black
+        }
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+    EXPECT_GT(strokes, 50);
+    EXPECT_LT(strokes, picture.width() * picture.height() / 4);
 }
 
 }  // namespace

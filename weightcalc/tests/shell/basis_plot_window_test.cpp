@@ -38,10 +38,11 @@ class BasisWindow : public testing::Window {};
 TEST_F(BasisWindow, OfferedAfterComputeAndFollowsTheWeights)
 {
     const QList<QAction*> menus = form->menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), "Помощь");  // the specified menu keeps its place
     EXPECT_EQ(menus[1]->text(), QString::fromUtf8(plot_texts::kMenu));
-    EXPECT_EQ(menus[2]->text(), "Язык / Language");
+    EXPECT_EQ(menus[2]->text(), "Вид");
+    EXPECT_EQ(menus[3]->text(), "Язык / Language");
     EXPECT_FALSE(form->BasisPlotItem->isEnabled());
 
     type(form->Edit1, "0");

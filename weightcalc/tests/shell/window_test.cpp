@@ -66,6 +66,28 @@ TEST_F(Window, StartsWithItsDesignLayout)
     EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
 }
 
+// The start window says what to do first where the value's table appears
+// later, overlapping no control shown with it; it goes when they appear.
+TEST_F(Window, StartWindowSaysWhatToDoFirst)
+{
+    const auto overlapped = [&] {
+        QStringList names;
+        for (QWidget* control : form->Panel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != form->StartHint && control->isVisible()
+                && control->geometry().intersects(form->StartHint->geometry()))
+                names << control->metaObject()->className();
+        return names;
+    };
+    ASSERT_TRUE(form->StartHint->isVisible());
+    EXPECT_EQ(form->StartHint->text(), "Заполните поля и нажмите «Вычислить» (F9).");
+    EXPECT_TRUE(QRect(QPoint(), QSize(449, 463)).contains(form->StartHint->geometry()));
+    EXPECT_EQ(overlapped(), QStringList());
+
+    computeQuarter();
+    EXPECT_FALSE(form->StartHint->isVisible());
+    EXPECT_TRUE(form->StringGrid2->isVisible());
+}
+
 // Enlarged, the window widens both grids; the rest stays where it is drawn.
 TEST_F(Window, ALargerWindowWidensTheGrids)
 {
