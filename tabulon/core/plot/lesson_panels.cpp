@@ -101,9 +101,9 @@ void addLessonReadouts(PlotModel& model, const PlotOptions& options)
     if (!in.function.present())
         return;
     if (model.spline)
-        model.splineMaximum = piecewiseMaximum(c, in.function, *model.spline);
+        model.splineMaximum = piecewiseMaximum(c, c.function, *model.spline);
     if (model.brokenLine)
-        model.brokenLineMaximum = piecewiseMaximum(c, in.function, *model.brokenLine);
+        model.brokenLineMaximum = piecewiseMaximum(c, c.function, *model.brokenLine);
 }
 
 void addPiecewiseCurves(Panel& upper, const PlotModel& model, double low, double high)
@@ -229,7 +229,7 @@ Scene convergenceScene(const PlotModel& model)
         return platform::plot::hintScene(plot_texts::kConvergenceTableOnly, plot_texts::kAxisN,
                                          plot_texts::kAxisMaxError);
     const Curves& c = model.curves;
-    const Convergence errors = errorAgainstN(model.input.function, c.from, c.to);
+    const Convergence errors = errorAgainstN(model.curves.function, c.from, c.to);
     const std::string where = interval(c.from, c.to);
 
     Scene scene;

@@ -797,6 +797,20 @@ TEST_F(Session, DraggedNodeSnapsAndNeitherCrossesANeighbourNorLeavesTheDomain)
     };
     for (const auto& c : cases)
         EXPECT_EQ(draggedAbscissa(state, nodes, c.node, c.x, 0.01), c.text) << c.node << " " << c.x;
+
+    // A typed formula's domain holds as a test function's does: ln(x) on 0,5 … 2.
+    GridGeneration grid = generateGrid({"0,5", "2", "4", NodeSpacing::Uniform});
+    ASSERT_TRUE(grid.table);
+    const std::string ln = "ln(x)";
+    grid.table->values = formulaValues(*readFormula(ln).formula, grid.table->abscissas).texts;
+    ASSERT_TRUE(grid.table->values);
+    b.session.applyFormulaGrid(grid, ln);
+    const struct {
+        double x;
+        std::optional<std::string> text;
+    } onFormula[] = {{0.2, "0,2"}, {0.001, {}}, {-0.3, {}}, {0.99, "0,99"}};
+    for (const auto& c : onFormula)
+        EXPECT_EQ(draggedAbscissa(state, nodes, 0, c.x, 0.01), c.text) << c.x;
 }
 
 TEST_F(Session, CopiedCellsAreTheBlockOfSeveralCellsOrTheWholeTable)
