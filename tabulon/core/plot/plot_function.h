@@ -36,13 +36,8 @@ public:
     // samples (withPolesAmong), none before.
     PolesInInterval poles(double from, double to, IntervalEnds ends = IntervalEnds::Included) const;
 
-    // A formula with the poles found between the samples (x[i], fx[i] = f(x[i]),
-    // x increasing): a step whose ends have opposite signs and where halving
-    // it toward the sign change makes |f| grow at every one of up to 64
-    // halvings (a zero makes it shrink at the first); a sample where |f| is
-    // a sharp peak (at least 4 times a neighbour) whose height grows more
-    // than a thousandfold when climbed to the doubles' resolution; a sample
-    // where f has no value between two where it has.  A test function is
+    // A formula with the poles found among its samples (x[i], fx[i] =
+    // f(x[i]), x increasing) by polesAmongSamples; a test function is
     // returned as it is: its poles are known.
     PlotFunction withPolesAmong(std::span<const double> x, std::span<const double> fx) const;
 
