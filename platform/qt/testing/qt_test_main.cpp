@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
     // Settings a test writes (the language chosen in a menu) go to a
     // folder of their own, never to the user's.
     QStandardPaths::setTestModeEnabled(true);
+    // And a folder of this run alone: ctest runs the same program offscreen
+    // and on Xvfb at once, and one run clearing the settings between each
+    // two tests emptied what a test of the other had just written.
+    const QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
     return RUN_ALL_TESTS();
