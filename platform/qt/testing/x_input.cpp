@@ -94,6 +94,44 @@ void XInput::click(QWidget* widget, QPoint local)
     XSync(m_display, False);
 }
 
+void XInput::press(QWidget* widget, QPoint local)
+{
+    if (!m_display)
+        return;
+    moveTo(widget, local);
+    XTestFakeButtonEvent(m_display, 1, True, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XInput::moveTo(QWidget* widget, QPoint local)
+{
+    if (!m_display)
+        return;
+    const QPoint global = widget->mapToGlobal(local);
+    XTestFakeMotionEvent(m_display, -1, global.x(), global.y(), CurrentTime);
+    XSync(m_display, False);
+}
+
+void XInput::release()
+{
+    if (!m_display)
+        return;
+    XTestFakeButtonEvent(m_display, 1, False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void XInput::hold(const char* name, bool down)
+{
+    if (!m_display)
+        return;
+    const KeySym sym = XStringToKeysym(name);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(m_display, sym);
+    if (code == 0)
+        return;
+    XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
+    XSync(m_display, False);
+}
+
 InputScript& InputScript::step(const QString& what, std::function<bool()> ready, std::function<void()> act)
 {
     m_steps.push_back({what, std::move(ready), std::move(act)});

@@ -37,6 +37,15 @@ public:
     void type(const QString& text);
     // The left button pressed and released at a point of a widget.
     void click(QWidget* widget, QPoint local);
+    // A drag in parts: the pointer to a point of a widget and the left
+    // button pressed there, the pointer moved with the button held, the
+    // button released where the pointer is.
+    void press(QWidget* widget, QPoint local);
+    void moveTo(QWidget* widget, QPoint local);
+    void release();
+    // A key held down or let go by its X key name ("Shift_L"), for a drag
+    // with a modifier.
+    void hold(const char* name, bool down);
 
 private:
     void tap(unsigned keycode, bool shift);

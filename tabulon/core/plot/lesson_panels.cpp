@@ -102,9 +102,9 @@ void addLessonReadouts(PlotModel& model, const PlotOptions& options)
     if (!in.function.present())
         return;
     if (model.spline)
-        model.splineMaximum = piecewiseMaximum(c, in.function, *model.spline);
+        model.splineMaximum = piecewiseMaximum(c, c.function, *model.spline);
     if (model.brokenLine)
-        model.brokenLineMaximum = piecewiseMaximum(c, in.function, *model.brokenLine);
+        model.brokenLineMaximum = piecewiseMaximum(c, c.function, *model.brokenLine);
 }
 
 void addPiecewiseCurves(Panel& upper, const PlotModel& model, double low, double high)
@@ -226,7 +226,7 @@ std::optional<Convergence> convergenceOf(const PlotModel& model)
 {
     if (model.empty || !model.input.function.present())
         return std::nullopt;
-    return errorAgainstN(model.input.function, model.curves.from, model.curves.to);
+    return errorAgainstN(model.curves.function, model.curves.from, model.curves.to);
 }
 
 Scene convergenceScene(const PlotModel& model)

@@ -5,7 +5,9 @@
 #include "core/functions/test_functions.h"
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tabulon {
 class Formula;
@@ -30,8 +32,14 @@ public:
     double operator()(double x) const;
 
     // The poles in [from; to] as polesIn counts them.  A formula's poles are
-    // not known in closed form: its curve breaks only where it has no value.
+    // not known in closed form: it answers from the poles found among its
+    // samples (withPolesAmong), none before.
     PolesInInterval poles(double from, double to, IntervalEnds ends = IntervalEnds::Included) const;
+
+    // A formula with the poles found among its samples (x[i], fx[i] =
+    // f(x[i]), x increasing) by polesAmongSamples; a test function is
+    // returned as it is: its poles are known.
+    PlotFunction withPolesAmong(std::span<const double> x, std::span<const double> fx) const;
 
     // The legend's name of f.
     std::string name() const;
@@ -39,6 +47,7 @@ public:
 private:
     int m_test = 0;
     std::shared_ptr<const Formula> m_formula;
+    std::shared_ptr<const std::vector<double>> m_foundPoles;  // increasing
 };
 
 }  // namespace tabulon::plot

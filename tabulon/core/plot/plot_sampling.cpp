@@ -329,7 +329,9 @@ Curves sampleCurves(const SamplingInput& input)
     curves.viewTo = curves.to + kWiden * width;
     if (!platform::plot::drawableRange(curves.viewFrom, curves.viewTo))
         return curves;
-    const PlotFunction& k = input.function;
+    // A formula's poles are found among its samples below; until then it
+    // has none.
+    const PlotFunction& k = curves.function;
 
     // P is drawn from the interpolant through the nodes; should the nodes
     // not give one (two abscissas equal as doubles), from the form's own
@@ -355,19 +357,22 @@ Curves sampleCurves(const SamplingInput& input)
     grid = merged(grid, extra);
 
     const double step = (curves.viewTo - curves.viewFrom) / kBaseSteps;
-    if (k.present()) {
-        // The poles, step by step: one with no other near it is drawn as a
-        // break; where they crowd, f is not drawn at all.
-        for (std::size_t i = 1; i < grid.size(); ++i) {
-            const PolesInInterval poles = k.poles(grid[i - 1], grid[i]);
+    // The poles, step by step: one with no other near it is drawn as a
+    // break; where they crowd, f is not drawn at all.
+    const auto listPoles = [&](const std::vector<double>& at) {
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            const PolesInInterval poles = k.poles(at[i - 1], at[i]);
             if (poles.count == 0)
                 continue;
-            if (poles.count == 1 && !crowded(k, grid[i - 1], grid[i], step))
+            if (poles.count == 1 && !crowded(k, at[i - 1], at[i], step))
                 curves.poles.push_back(poles.at);
             else
                 curves.polesUnresolved = true;
         }
         curves.poles.erase(std::unique(curves.poles.begin(), curves.poles.end()), curves.poles.end());
+    };
+    if (k.present()) {
+        listPoles(grid);
 
         // The ends of f's domain inside the view, so that a curve such as
         // the square root of function 2 reaches down to its end.
@@ -390,6 +395,10 @@ Curves sampleCurves(const SamplingInput& input)
     curves.p = std::move(s.p);
     curves.f = std::move(s.f);
     curves.c = std::move(s.c);
+    if (k.formula()) {
+        curves.function = k.withPolesAmong(curves.x, curves.f);
+        listPoles(curves.x);
+    }
 
     // Where a curve bends visibly, midpoints are added, round by round.
     const ValueRange fit = lessonRange(curves, input);
@@ -564,7 +573,7 @@ Maximum maxError(const Curves& curves, const SamplingInput& input, bool comparis
     Maximum best;
     if (!curves.drawable())
         return best;
-    if (poleWithin(input.function, curves.from, curves.to)) {
+    if (poleWithin(curves.function, curves.from, curves.to)) {
         best.value = std::numeric_limits<double>::infinity();
         best.unbounded = true;
         return best;

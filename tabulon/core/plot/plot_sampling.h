@@ -110,7 +110,7 @@ struct Curves {
     double to = 0;
     double viewFrom = 0;  // widened by 5 % on each side
     double viewTo = 0;
-    PlotFunction function;
+    PlotFunction function;  // f; a formula with the poles found among its samples
     std::vector<double> x;  // increasing; 2001 points and more where a curve bends; empty: not drawable
     std::vector<double> p;  // P(x) as drawn (the interpolant through the nodes)
     std::vector<double> f;  // f(x), NaN where undefined; empty for a table

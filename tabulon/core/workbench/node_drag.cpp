@@ -2,6 +2,7 @@
 
 #include "core/functions/formula.h"
 #include "core/functions/formula_table.h"
+#include "core/functions/pole_search.h"
 #include "core/functions/test_functions.h"
 #include "core/nodes/node_entry.h"
 #include "core/workbench/compute.h"
@@ -9,7 +10,10 @@
 
 #include <numtext/numtext.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace tabulon {
 
@@ -47,6 +51,49 @@ std::optional<std::string> movedValue(const WorkbenchState& state, const TextGri
         if (const std::optional<std::string> formula = heldFormula(state, nodes))
             return formulaValueText(*formula, *move.x);
     return move.y;
+}
+
+// A node walks from its own place to a new one through this many steps at
+// most, each checked for a value of f.
+constexpr long kMostWalkedSteps = 4096;
+
+// f has a value all the way from `from` to `to`: at every step of `step`
+// between them and with no pole between two steps, so that a dragged node
+// stops before a pole or a gap of f's domain instead of jumping over it.
+bool reachable(const WorkbenchState& state, const std::optional<std::string>& formula, long double from,
+               long double to, double step)
+{
+    const long double low = std::min(from, to);
+    const long double high = std::max(from, to);
+    const long steps = static_cast<long>(std::clamp<long double>(std::ceil((high - low) / step), 1, kMostWalkedSteps));
+    if (formula) {
+        const FormulaReading reading = readFormula(*formula);
+        if (!reading.formula)
+            return false;
+        const Formula& f = *reading.formula;
+        const ValueAt value = [&f](double x) {
+            const FormulaValue v = f.at(x);
+            return v.kind == FormulaValue::Kind::Number ? v.value : std::numeric_limits<double>::quiet_NaN();
+        };
+        std::vector<double> x;
+        std::vector<double> fx;
+        for (long i = 0; i <= steps; ++i) {
+            x.push_back(static_cast<double>(low + (high - low) * i / steps));
+            fx.push_back(value(x.back()));
+            if (std::isnan(fx.back()))
+                return false;
+        }
+        return polesAmongSamples(value, x, fx).empty();
+    }
+    if (!(state.FunctionTask && state.testFunctionChosen()))
+        return true;
+    const int k = state.FormulaIndex;
+    if (polesIn(k, static_cast<double>(low), static_cast<double>(high)).count > 0)
+        return false;
+    for (long i = 0; i <= steps; ++i)
+        if (!definedAt(k, low + (high - low) * i / steps, DomainTest::Extended))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -91,9 +138,11 @@ std::optional<std::string> draggedAbscissa(const WorkbenchState& state, const Te
     }
     if (state.FunctionTask && state.testFunctionChosen() && !definedAt(state.FormulaIndex, place, DomainTest::Extended))
         return std::nullopt;
-    if (const std::optional<std::string> formula = heldFormula(state, nodes))
-        if (!formulaValueText(*formula, text))
-            return std::nullopt;
+    const std::optional<std::string> formula = heldFormula(state, nodes);
+    if (formula && !formulaValueText(*formula, text))
+        return std::nullopt;
+    if (!reachable(state, formula, *own, place, step))
+        return std::nullopt;
     return text;
 }
 
@@ -106,6 +155,7 @@ std::string draggedValue(double y, double step)
 MovedWorkbench movedCopy(const Workbench& workbench, const NodeMove& move)
 {
     MovedWorkbench moved{workbench.state(), workbench.screen().nodes, false};
+    const std::optional<std::string> formula = heldFormula(moved.state, moved.nodes);
     const std::optional<std::string> y = movedValue(moved.state, moved.nodes, move);
     startNodeEdit(moved.state);
     const int col = move.node + 1;
@@ -117,6 +167,10 @@ MovedWorkbench movedCopy(const Workbench& workbench, const NodeMove& move)
         moved.nodes.setCell(col, 1, *y);
         previewFunctionValue(moved.state, moved.nodes, col);
     }
+    // The formula still gives the values, as the drop will note: the plot
+    // of the drag draws f and its error as the plot after the drop does.
+    if (formula)
+        noteFormulaWritten(moved.state, *formula, moved.nodes);
     MemoryGrid differences{10, 10};
     MemoryGrid extended{10, 10};
     WorkbenchGrids grids{moved.nodes, differences, extended};

@@ -8,6 +8,8 @@
 #include "core/plot/plot_model.h"
 #include "plot_fixture.h"
 #include "core/plot/plot_texts.h"
+#include "core/functions/formula.h"
+#include "core/functions/formula_table.h"
 #include "core/functions/test_functions.h"
 #include "core/workbench/value_at_point.h"
 #include "core/workbench/workbench_commands.h"
@@ -17,8 +19,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <sstream>
 
@@ -161,6 +165,71 @@ TEST(PlotNumbers, CurvesAreBrokenAtPolesAndGaps)
                                              [](const Polyline& p) { return p.back().x > 1.9 && p.back().x < 2.2; });
             ASSERT_NE(before, f.pieces.end());
             EXPECT_LT(before->back().y, 1e-3);
+        }
+    }
+}
+
+// A typed formula's curves break at its poles, found among the samples
+// (odd and even poles, the end of a domain where f grows without bound),
+// and nowhere else: not at a steep but continuous rise, nor at many zeros.
+struct FormulaBreakCase {
+    const char* formula;
+    double from, to;
+    int count;                   // equally spaced nodes on [from; to]
+    std::vector<double> poles;   // as found, to 1e-9
+    std::vector<double> breaks;  // besides the poles, points no piece may span (a domain's end)
+};
+
+TEST(PlotNumbers, TypedFormulaBreaksAtItsPolesOnly)
+{
+    const double halfPi = std::numbers::pi / 2;
+    const FormulaBreakCase cases[] = {
+        {"1/x", -1, 1, 10, {0}, {}},
+        {"tan(x)", -2, 2, 8, {-halfPi, halfPi}, {}},
+        {"1/(x^2-0,25)", -1, 1, 10, {-0.5, 0.5}, {}},
+        {"1/(x-0,3)^2", -1, 1, 10, {0.3}, {}},
+        {"1/sqrt(x)", 0.02, 1, 6, {0}, {}},
+        {"sqrt(x)", 0, 1, 6, {}, {0}},
+        {"ln(x)", 0.001, 1, 6, {}, {0}},
+        {"sin(x)", -3, 3, 9, {}, {}},
+        {"sin(300*x)", -1, 1, 9, {}, {}},
+        {"atan(1000*x)", -1, 1, 10, {}, {}},
+        {"abs(x)-0,001", -1, 1, 10, {}, {}},
+        {"exp(-10000000*x^2)", -1, 1, 10, {}, {}},  // a finite spike narrower than a step
+    };
+    for (const FormulaBreakCase& c : cases) {
+        SCOPED_TRACE(c.formula);
+        const std::optional<Formula> formula = readFormula(c.formula).formula;
+        ASSERT_TRUE(formula);
+        const std::vector<std::string> xs = uniform(c.count, c.from, c.to);
+        const FormulaValues ys = formulaValues(*formula, xs);
+        ASSERT_TRUE(ys.texts) << ys.message;
+        Computed run(0, xs, SelectedForm::Lagrange, *ys.texts);
+        ASSERT_TRUE(run.outcome.polynomialShown);
+        noteFormulaWritten(run.state, c.formula, run.nodes);
+        const PlotModel model = run.plot();
+
+        ASSERT_EQ(model.curves.poles.size(), c.poles.size());
+        for (std::size_t i = 0; i < c.poles.size(); ++i)
+            EXPECT_NEAR(model.curves.poles[i], c.poles[i], 1e-9);
+        EXPECT_FALSE(model.curves.polesUnresolved);
+        const bool poleInside = std::any_of(c.poles.begin(), c.poles.end(),
+                                            [&](double p) { return p >= c.from && p <= c.to; });
+        ASSERT_TRUE(model.maximum);
+        EXPECT_EQ(model.maximum->unbounded, poleInside);
+
+        std::vector<double> breaks = c.poles;
+        breaks.insert(breaks.end(), c.breaks.begin(), c.breaks.end());
+        const Series& f = seriesNamed(model.scene.panels.at(0), std::string(plot_texts::kTypedFunction) + c.formula);
+        const Series& e = seriesNamed(model.scene.panels.at(1), plot_texts::kError);
+        for (const Series* s : {&f, &e}) {
+            for (const Polyline& piece : s->pieces)
+                for (double b : breaks)
+                    EXPECT_FALSE(piece.front().x < b && piece.back().x > b)
+                        << "a piece of " << s->legend << " runs from " << piece.front().x << " to " << piece.back().x;
+            if (breaks.empty()) {
+                EXPECT_EQ(s->pieces.size(), 1u) << s->legend;
+            }
         }
     }
 }

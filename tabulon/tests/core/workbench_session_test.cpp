@@ -792,11 +792,36 @@ TEST_F(Session, DraggedNodeSnapsAndNeitherCrossesANeighbourNorLeavesTheDomain)
         {1, 0.001, {}},       // onto it once snapped
         {1, 0.99, "0,99"},
         {1, 1.001, {}},       // the pole, once snapped
+        {1, 1.2, {}},         // past the pole: the node stops before it
         {2, 1.2, "1,2"},      // beyond the pole: the neighbours are 0,5 and 2
         {3, 7.3, "7,3"},      // the last node has nothing above it
     };
     for (const auto& c : cases)
         EXPECT_EQ(draggedAbscissa(state, nodes, c.node, c.x, 0.01), c.text) << c.node << " " << c.x;
+
+    // A typed formula's domain holds as a test function's does: 1/(x − 0,75)
+    // at 0,5, 1, 1,5 and 2.
+    GridGeneration grid = generateGrid({"0,5", "2", "4", NodeSpacing::Uniform});
+    ASSERT_TRUE(grid.table);
+    const std::string formula = "1/(x-0,75)";
+    grid.table->values = formulaValues(*readFormula(formula).formula, grid.table->abscissas).texts;
+    ASSERT_TRUE(grid.table->values);
+    b.session.applyFormulaGrid(grid, formula);
+    const struct {
+        int node;
+        double x;
+        std::optional<std::string> text;
+    } onFormula[] = {
+        {0, 0.2, "0,2"}, {0, 0.7, "0,7"}, {0, 0.75, {}},  // the pole
+        {0, 0.8, {}},                                     // past it
+        {1, 0.8, "0,8"}, {1, 0.6, {}},
+    };
+    for (const auto& c : onFormula)
+        EXPECT_EQ(draggedAbscissa(state, nodes, c.node, c.x, 0.01), c.text) << c.node << " " << c.x;
+    // While it is dragged, the formula still gives the table its values, so
+    // the plot of the drag draws f as the plot after the drop does.
+    const MovedWorkbench preview = movedCopy(b.session, {0, std::string("0,7"), std::nullopt});
+    EXPECT_EQ(heldFormula(preview.state, preview.nodes), formula);
 }
 
 TEST_F(Session, CopiedCellsAreTheBlockOfSeveralCellsOrTheWholeTable)

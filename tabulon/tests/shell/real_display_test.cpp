@@ -2,9 +2,7 @@
 // the X server.  These faults show only where a modal window really takes
 // the window's activation, so offscreen the tests are skipped; ctest runs
 // this program on Xvfb as well.
-#include "workbench_fixture.h"
-
-#include "plot_window.h"
+#include "plot_workbench.h"
 
 #include <qt/plot/canvas.h>
 #include <qt/plot/plot_frame.h>
@@ -16,6 +14,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <memory>
+
 using namespace tabulon::shell;
 using namespace tabulon::shell::testing;
 using platform::testing::InputScript;
@@ -24,13 +24,13 @@ using platform::testing::XInput;
 
 namespace {
 
-class RealDisplay : public Workbench {
+class RealDisplay : public PlotWorkbench {
 protected:
     void SetUp() override
     {
         if (!input.available())
             GTEST_SKIP() << "needs an X display (the xcb platform)";
-        Workbench::SetUp();
+        PlotWorkbench::SetUp();
     }
 
     static QWidget* modal() { return QApplication::activeModalWidget(); }
@@ -71,6 +71,29 @@ protected:
     // active window again, but the keys go to it, under the pointer, and
     // within it to the control that had the focus.
     static bool noBox() { return modal() == nullptr; }
+
+    // A drag of node marker `i` of the plot with the real mouse, by `by`
+    // pixels in five moves, with Shift held down when `shift`; the script's
+    // steps wait until the plot window shows the nodes.
+    void dragNode(InputScript& script, int i, QPoint by, bool shift)
+    {
+        auto from = std::make_shared<QPoint>();
+        QWidget* port = plotView()->viewport();
+        script.step("plot shown", [this] { return w->plot().isVisible() && !charts().empty(); },
+                    [=, this] {
+                        *from = nodeMarkerAt(plotView(), charts().at(0), i);
+                        if (shift)
+                            input.hold("Shift_L", true);
+                        input.press(port, *from);
+                    });
+        for (int k = 1; k <= 5; ++k)
+            script.step("moved", [=, this] { input.moveTo(port, *from + by * k / 5); });
+        script.step("released", [=, this] {
+            input.release();
+            if (shift)
+                input.hold("Shift_L", false);
+        });
+    }
 
     XInput input;
 };
@@ -245,6 +268,44 @@ TEST_F(RealDisplay, AComputationAndItsPlotFromTheKeyboardAlone)
     EXPECT_EQ(cell(1, 1).isEmpty(), false);
     const platform::plot::View after = w->plot().frame->view();
     EXPECT_LT(after.x.to - after.x.from, before.x.to - before.x.from);
+}
+
+// Runge's middle node dragged to the right with the mouse and released:
+// the node table holds the new abscissa and the memo the polynomial that
+// typing it and "Вычислить" give.
+TEST_F(RealDisplay, ADraggedNodeIsComputedOnRelease)
+{
+    runge();
+    const QString before = memo();
+    openPlot();
+    InputScript script;
+    dragNode(script, 5, {plotView()->width() / 20, 0}, false);
+    script.step("dropped", [&] { return cell(6, 0) != "0" && memo() != before; }, [] {});
+    const bool ok = script.run();
+    ASSERT_TRUE(ok) << "stuck at: " << script.stuckAt().toStdString();
+    const QString dropped = cell(6, 0);
+    EXPECT_LE(dropped.size(), 5) << dropped.toStdString();  // a short decimal such as "0,1"
+    EXPECT_GT(QString(dropped).replace(',', '.').toDouble(), 0);
+    const QString draggedMemo = memo();
+    typeCell(6, 0, dropped);
+    compute();
+    EXPECT_EQ(memo(), draggedMemo);
+}
+
+// In the table task a drag with Shift held moves the node's value alone.
+TEST_F(RealDisplay, AShiftDragInTheTableTaskMovesOnlyTheValue)
+{
+    typedTable({"1", "2", "3"}, {"1", "4", "9"});
+    compute();
+    openPlot();
+    InputScript script;
+    dragNode(script, 1, {plotView()->width() / 15, -plotView()->height() / 10}, true);
+    script.step("dropped", [&] { return cell(2, 1) != "4"; }, [] {});
+    const bool ok = script.run();
+    ASSERT_TRUE(ok) << "stuck at: " << script.stuckAt().toStdString();
+    EXPECT_EQ(cell(2, 0), "2");
+    EXPECT_GT(QString(cell(2, 1)).replace(',', '.').toDouble(), 4);
+    EXPECT_FALSE(memo().isEmpty());
 }
 
 }  // namespace
