@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
 namespace tabulon::shell {
@@ -58,6 +59,9 @@ void TForm1::createNodeTableTools()
     QMenu* tableMenu = ui.NodeClipboard->contextMenu();
     tableMenu->insertActions(tableMenu->actions().value(0), {ui.UndoItem, ui.RedoItem});
     tableMenu->insertSeparator(tableMenu->actions().value(2));
+    // And in a menu of their own, after the others, so that the menus
+    // before it keep their places.
+    menuBar()->addMenu(kEditMenu)->addActions({ui.UndoItem, ui.RedoItem});
 
     using platform::connectGuarded;
     connectGuarded(ui.NodeClipboard, &platform::GridClipboard::copyRequested, this, [this] { copyNodeTable(); });

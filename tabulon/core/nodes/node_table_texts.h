@@ -13,6 +13,7 @@ inline constexpr const char* kPasteItem = "Вставить";
 inline constexpr const char* kCopyLineItem = "Копировать многочлен одной строкой";
 inline constexpr const char* kUndoItem = "Отменить";
 inline constexpr const char* kRedoItem = "Повторить";
+inline constexpr const char* kEditMenu = "Правка";  // the menu of both, last in the menu bar
 
 // The grid window.
 inline constexpr const char* kGridCaption = "Задать узлы";

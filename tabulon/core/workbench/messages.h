@@ -53,7 +53,7 @@ inline constexpr const char* kFunctionValueRow = "F(x)";  // after a Compute in 
 inline constexpr const char* kFormulaCaption = "Интерполируемая\rфункция:";
 
 // ---- the start window: what to do first ----
-inline constexpr const char* kStartHint = "Начните с меню «Задача»: выберите интерполирование функции или таблицы.";
+inline constexpr const char* kStartHint = "Начните с меню «Задача»: функция или таблица.";
 
 // ---- show/hide toggles of the result tables ----
 inline constexpr const char* kShow = "Показать";

@@ -39,6 +39,13 @@ TEST_F(Workbench, StartsWithOnlyTheMenu)
     EXPECT_EQ(f.Label3->text(), "Интерполируемая\nфункция:");
     EXPECT_EQ(cell(0, 0), "   X");
     EXPECT_EQ(cell(0, 1), "   Y");
+
+    // "Правка", the last menu, holds the table's undo and redo, greyed while
+    // there is nothing to step to.
+    const QList<QAction*> edit = form.menuBar()->actions().back()->menu()->actions();
+    EXPECT_EQ(edit, (QList<QAction*>{f.UndoItem, f.RedoItem}));
+    EXPECT_FALSE(f.UndoItem->isEnabled());
+    EXPECT_FALSE(f.RedoItem->isEnabled());
 }
 
 TEST_F(Workbench, ControlsStandWhereTheyAreDrawn)
@@ -521,8 +528,8 @@ TEST_F(Workbench, StartWindowSaysWhereToBeginBesideTheMenus)
     QStringList menus;
     for (QAction* menu : bar->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"Файл", "Задача", "Помощь", "Вид"}));
-    EXPECT_EQ(f.StartHint->text(), "Начните с меню «Задача»: выберите интерполирование функции или таблицы.");
+    EXPECT_EQ(menus, QStringList({"Файл", "Задача", "Помощь", "Вид", "Правка"}));
+    EXPECT_EQ(f.StartHint->text(), "Начните с меню «Задача»: функция или таблица.");
     ASSERT_TRUE(f.StartHint->isVisible());
     const QRect hint = f.StartHint->geometry();
     EXPECT_TRUE(bar->rect().contains(hint));
