@@ -395,31 +395,42 @@ TEST(MonkeyActionLog, PrintsOnlyWholeLinesWhileTheMainThreadWrites)
             written = n + 1;
         }
     });
+    // The writer stops also when a check below ends the test early.
+    const struct StopWriter {
+        std::atomic<bool>& stop;
+        std::thread& writer;
+        ~StopWriter()
+        {
+            stop = true;
+            writer.join();
+        }
+    } stopWriter{stop, writer};
     while (written < ActionLog::kLines)
         std::this_thread::yield();
-    const std::string printed = printedBy([&] {
-        for (int i = 0; i < 300; ++i)
-            log->print();
-    });
-    stop = true;
-    writer.join();
-
-    std::istringstream lines(printed);
-    std::string line;
+    // How many whole lines a print shows depends on how the two threads
+    // happen to run; the prints go on until enough lines were checked.
     int checked = 0;
-    long previous = -1;
-    while (std::getline(lines, line)) {
-        if (line == "header") {
-            previous = -1;
-            continue;
+    for (int round = 0; round < 1000 && checked <= 1000; ++round) {
+        const std::string printed = printedBy([&] {
+            for (int i = 0; i < 300; ++i)
+                log->print();
+        });
+        std::istringstream lines(printed);
+        std::string line;
+        long previous = -1;
+        while (std::getline(lines, line)) {
+            if (line == "header") {
+                previous = -1;
+                continue;
+            }
+            if (!line.starts_with("  #"))
+                continue;
+            const long n = std::stol(line.substr(3));
+            ASSERT_EQ(line + "\n", "  " + logLine(n));
+            EXPECT_GT(n, previous);  // oldest first
+            previous = n;
+            ++checked;
         }
-        if (!line.starts_with("  #"))
-            continue;
-        const long n = std::stol(line.substr(3));
-        ASSERT_EQ(line + "\n", "  " + logLine(n));
-        EXPECT_GT(n, previous);  // oldest first
-        previous = n;
-        ++checked;
     }
     EXPECT_GT(checked, 1000);
 }
