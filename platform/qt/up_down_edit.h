@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <initializer_list>
+
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -13,6 +16,11 @@ namespace platform {
 // number in the edit when it is a whole number in range, otherwise from the
 // last position the arrows set.  The Up and Down keys in the edit press the
 // arrows.
+//
+// A screen reader meets it as one spin button: named by the label whose
+// buddy it is, reporting its number, minimum and maximum, and stepped
+// through its value.  The arrows are named too, for a reader that walks into
+// the control.
 class UpDownEdit : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +32,13 @@ public:
     QString text() const;
     void setText(const QString& text);
     int position() const { return m_position; }
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+
+    // Makes the caption's labels the buddies of this control and names it,
+    // and its edit, after their words.  Called again when the captions'
+    // texts change.
+    void nameAfter(std::initializer_list<QLabel*> caption);
 
     void stepUp() { step(+1); }
     void stepDown() { step(-1); }
@@ -39,6 +54,7 @@ protected:
 
 private:
     void step(int delta);
+    void nameArrows();
 
     int m_minimum;
     int m_maximum;

@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>platform::UpDownEdit</name>
+    <message>
+        <source>На единицу больше</source>
+        <translation>One more</translation>
+    </message>
+    <message>
+        <source>На единицу меньше</source>
+        <translation>One less</translation>
+    </message>
+</context>
+<context>
     <name>platform::plot::texts</name>
     <message>
         <source>Исходный вид</source>

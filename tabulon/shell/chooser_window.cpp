@@ -41,6 +41,7 @@ TForm13::TForm13(Workbench& workbench, const QString& appDir, QWidget* parent)
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     loadStartPicture(Image1, picturePath(1));
     UpDown1->setGeometry(48, 104, 49, 21);
+    UpDown1->nameAfter({Label1, Label2});
     Button1->setGeometry(40, 176, 75, 25);
     Button2->setGeometry(184, 176, 75, 25);
 

@@ -230,7 +230,7 @@ void TForm1::createControls(QWidget* client)
 // get names of their own.
 void TForm1::nameForScreenReaders()
 {
-    ui.Edit1->setAccessibleName(ui.Label1->text());
+    ui.UpDown1->nameAfter({ui.Label1});
     ui.StringGrid1->setAccessibleName(ui.Label4->text());
     ui.StringGrid1->setEmptyCellName(QString::fromUtf8(messages::kEmptyCellName));
     ui.Label2->setBuddy(ui.Memo1);

@@ -59,10 +59,13 @@ NodeGridWindow::NodeGridWindow(Workbench& workbench, QWidget* parent) : QDialog(
     FromEdit = newEdit(this, "-1", 160, 16);
     ToLabel = newLabel(this, kToLabel, 16, 49);
     ToEdit = newEdit(this, "1", 160, 46);
+    FromLabel->setBuddy(FromEdit);
+    ToLabel->setBuddy(ToEdit);
     CountLabel = newLabel(this, kCountLabel, 16, 79);
     CountUpDown = new platform::UpDownEdit(kMinPoints, kMaxPoints, kDesignCount, this);
     CountUpDown->setGeometry(160, 76, 65, 21);
     CountEdit = CountUpDown->edit();
+    CountUpDown->nameAfter({CountLabel});
 
     SpacingGroup = new QGroupBox(kSpacingGroup, this);
     SpacingGroup->setGeometry(16, 106, 265, 45);
@@ -82,6 +85,7 @@ NodeGridWindow::NodeGridWindow(Workbench& workbench, QWidget* parent) : QDialog(
     FormulaBox->lineEdit()->setPlaceholderText(kFormulaHint);
     FormulaBox->lineEdit()->setMaxLength(static_cast<int>(kMaxFormulaLength));
     FormulaLabel->setBuddy(FormulaBox);
+    FormulaBox->lineEdit()->setAccessibleName(FormulaLabel->text());
 
     MessageLabel = new QLabel(this);
     MessageLabel->setGeometry(16, 186, 265, 42);

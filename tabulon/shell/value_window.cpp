@@ -5,6 +5,7 @@
 #include "core/workbench/value_at_point.h"
 #include "core/workbench/workbench.h"
 
+#include <qt/captions.h>
 #include <qt/error_guard.h>
 #include <qt/focus_edit.h>
 #include <qt/message_box.h>
@@ -29,6 +30,7 @@ TForm14::TForm14(const Workbench& workbench, QWidget* parent)
     Label2->move(16, 28);
     setCaption(Label2, "вычислить значение ИМ:");
     Edit1->setGeometry(16, 52, 121, 21);
+    platform::relateCaption(Edit1, {Label1, Label2});
     Button1->setGeometry(160, 50, 89, 25);
     Button1->setFont(formFont(QFont::Bold));
     Label3->move(16, 92);

@@ -61,7 +61,10 @@ struct Walk {
     QStringList problems;
     int interactive = 0;
 
-    void visit(QAccessibleInterface* node, const QString& path)
+    // The edit of a spin button or of an editable combo box is read as part
+    // of it: the outer control carries the label relation, the edit needs
+    // its name only.
+    void visit(QAccessibleInterface* node, const QString& path, bool inField = false)
     {
         if (!node || !node->isValid() || node->state().invisible)
             return;
@@ -73,7 +76,7 @@ struct Walk {
                                       .arg(roleName(role), object ? object->metaObject()->className() : "", path);
             if (node->text(QAccessible::Name).trimmed().isEmpty())
                 problems << where + QStringLiteral(": no name");
-            if (isField(role) && node->relations(QAccessible::Label).isEmpty())
+            if (isField(role) && !inField && node->relations(QAccessible::Label).isEmpty())
                 problems << where + QStringLiteral(": no label relation");
         }
         // The cells of a table are its content, named by their texts and
@@ -81,7 +84,7 @@ struct Walk {
         if (role == QAccessible::Table)
             return;
         for (int i = 0; i < node->childCount(); ++i)
-            visit(node->child(i), path + QLatin1Char('/') + QString::number(i));
+            visit(node->child(i), path + QLatin1Char('/') + QString::number(i), isField(role));
     }
 };
 
