@@ -163,6 +163,15 @@ private:
         else
             m_out += "\\begin{center}\n\\begin{tabular}{" + columns + "}\n" + head + " \\\\\n\\hline\n";
     }
+    // A number in a cell of a table, set as a display.  A row reaches only
+    // as far as its tallest cell, and the next row starts right there: a
+    // built-up fraction, taller than the rows' own spacing, takes a strut
+    // that keeps it clear of the fractions in the rows above and below.
+    static std::string tableNumber(const std::string& number)
+    {
+        const bool builtUp = number.find("\\frac") != std::string::npos;
+        return std::string("$") + (builtUp ? "\\rule[-1em]{0pt}{2.75em}" : "") + "\\displaystyle " + number + "$";
+    }
     void endTable(std::size_t rows)
     {
         m_out += rows > kRowsOnOnePage ? "\\end{longtable}}\n\n" : "\\end{tabular}\n\\end{center}}\n\n";
@@ -315,7 +324,7 @@ private:
         for (std::size_t i = 0; i < count(); ++i) {
             m_out += std::to_string(i) + " & $" + m_x[i] + "$";
             for (std::size_t k = 0; k < count(); ++k)
-                m_out += i + k < count() ? " & $\\displaystyle " + texNumber(table[k][i]) + "$" : " &";
+                m_out += i + k < count() ? " & " + tableNumber(texNumber(table[k][i])) : " &";
             m_out += " \\\\\n";
         }
         endTable(count());
@@ -479,7 +488,7 @@ private:
         for (std::size_t k : listed) {
             const mpq_class& exact = m_s.formCoefficients[k];
             m_out += "$" + coefficientName(k) + "$ & $" + texFromWorkbenchText(windowCoefficientText(k))
-                     + "$ & $\\displaystyle " + texNumber(exact) + texApproximation(exact) + "$ \\\\\n";
+                     + "$ & " + tableNumber(texNumber(exact) + texApproximation(exact)) + " \\\\\n";
         }
         endTable(listed.size());
     }

@@ -285,6 +285,17 @@ TEST(SolutionDocument, HoldsTheCheckValues)
               std::string::npos);
 }
 
+// Rows of a table are only as tall as their cells: a built-up fraction
+// carries the room that keeps it off the fractions above and below it
+// (11/10 over 13/10 touched), a whole number needs none.
+TEST(SolutionDocument, FractionsInTablesKeepClearOfTheirNeighbours)
+{
+    const std::string newton = Computed(SelectedForm::Newton, kTenthsX, kTenthsY).document();
+    for (const char* row : {"1 & $0{,}1$ & $\\rule[-1em]{0pt}{2.75em}\\displaystyle \\frac{11}{10}$ & $\\displaystyle 2$ & \\\\\n",
+                            "2 & $0{,}2$ & $\\rule[-1em]{0pt}{2.75em}\\displaystyle \\frac{13}{10}$ & & \\\\\n"})
+        EXPECT_NE(newton.find(row), std::string::npos) << row;
+}
+
 TEST(SolutionDocument, SaysHowTheProgramFormedTheNewtonCoefficients)
 {
     const std::string uniform = Computed(SelectedForm::Newton, kTenthsX, kTenthsY).document();

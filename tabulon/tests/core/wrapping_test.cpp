@@ -156,6 +156,8 @@ TEST(Wrapping, ALineThatCannotTakeItsFirstSegmentEndsTheWrapping)
     EXPECT_EQ(Perenos1("5x^3+" + twos), (std::vector<std::string>{"5x^3+", "+" + twos}));
     const std::string signAtLimit = std::string(86, '2') + "x^2-x+1";
     EXPECT_EQ(Perenos1("5x^3+" + signAtLimit), (std::vector<std::string>{"5x^3+", "+" + signAtLimit}));
+    const std::string plusOnlyAtLimit = std::string(86, '2') + "x^2+x+1";  // signs of one kind
+    EXPECT_EQ(Perenos1("5x^3+" + plusOnlyAtLimit), (std::vector<std::string>{"5x^3+", "+" + plusOnlyAtLimit}));
     const std::string signBelowLimit = std::string(85, '2') + "x^2-";
     EXPECT_EQ(Perenos1("5x^3+" + signBelowLimit + "x+1"),
               (std::vector<std::string>{"5x^3+" + signBelowLimit, "-x+1"}));

@@ -311,6 +311,20 @@ TEST_F(PlotWorkbench, APlotThatCannotBeDrawnSaysSo)
     EXPECT_FALSE(w->plot().frame->savePictureButton->isEnabled());
 }
 
+// Values whose differences overflow: the memo holds text with INF in it,
+// which is no polynomial, so the plot keeps its hint as the value window
+// refuses (the memo's text alone would have it drawn).
+TEST_F(PlotWorkbench, AMemoWithoutAFinitePolynomialLeavesTheHint)
+{
+    typedTable({"1", "2", "3"}, {"1e308", "-1e308", "1e308"});
+    click(f.RadioButton3);
+    compute();
+    ASSERT_THAT(f.Memo1->toPlainText().toStdString(), HasSubstr("INF"));
+    openPlot();
+    EXPECT_EQ(shown().hint, texts::kHint);
+    EXPECT_FALSE(w->plot().frame->savePictureButton->isEnabled());
+}
+
 // The window saves the picture it shows: an SVG from "Сохранить рисунок…"
 // is the picture tabulon-cli writes of the same scene, view and size.
 TEST_F(PlotWorkbench, SavedSvgIsThePictureOfTheCommandLine)
