@@ -40,6 +40,7 @@ TForm13::TForm13(Workbench& workbench, const QString& appDir, QWidget* parent)
     Image1->setGeometry(128, 80, 153, 73);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     loadStartPicture(Image1, picturePath(1));
+    nameAsFormula(Image1, 1);
     UpDown1->setGeometry(48, 104, 49, 21);
     UpDown1->nameAfter({Label1, Label2});
     Button1->setGeometry(40, 176, 75, 25);
@@ -62,6 +63,7 @@ void TForm13::UpDown1Click()
     if (const auto k = chosen(Edit1)) {
         platform::loadPicture(Image1, picturePath(*k));
         makeTransparent(Image1);
+        nameAsFormula(Image1, *k);
     }
 }
 

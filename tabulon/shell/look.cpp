@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "core/plot/plot_texts.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -52,6 +54,12 @@ void loadStartPicture(QLabel* picture, const QString& path)
         picture->setPixmap(pixmap);
         makeTransparent(picture);
     }
+}
+
+void nameAsFormula(QLabel* picture, int k)
+{
+    if (k >= 1 && k <= static_cast<int>(plot_texts::kFunctions.size()))
+        picture->setAccessibleName(QString::fromUtf8(plot_texts::kFunctions[static_cast<std::size_t>(k - 1)]));
 }
 
 }  // namespace tabulon::shell

@@ -30,6 +30,9 @@ void showCaption(QLabel* label, const std::string& caption);
 // The bitmap file with the formula of test function k in the program's folder.
 QString formulaPicturePath(const QString& appDir, int k);
 
+// A formula picture of test function k read out as its formula.
+void nameAsFormula(QLabel* picture, int k);
+
 // Loads a picture the window holds from the start; a missing file leaves
 // the control empty.
 void loadStartPicture(QLabel* picture, const QString& path);

@@ -526,9 +526,7 @@ void TForm1::showFormula(int k)
 {
     platform::loadPicture(ui.Image1, formulaPicturePath(AppDir, k));
     makeTransparent(ui.Image1);
-    // The picture read out as its formula.
-    if (k >= 1 && k <= static_cast<int>(plot_texts::kFunctions.size()))
-        ui.Image1->setAccessibleName(QString::fromUtf8(plot_texts::kFunctions[static_cast<std::size_t>(k - 1)]));
+    nameAsFormula(ui.Image1, k);
 }
 
 void TForm1::emptyValueWindow() { m_form14->emptyPointAndResult(); }

@@ -97,11 +97,15 @@ TEST_F(Workbench, CountFieldsAreSpinButtons)
 
     Seen chooser;
     ModalWatcher watcher({ModalAnswer::Cancel});
-    watcher.setInspector([&](QWidget*) { chooser = seen(&w->Form13, w->Form13.UpDown1, w->Form13.Label1); });
+    watcher.setInspector([&](QWidget*) {
+        chooser = seen(&w->Form13, w->Form13.UpDown1, w->Form13.Label1);
+        w->Form13.UpDown1->stepDown();  // wraps round to the fifth function
+    });
     menu(f.N7);
     EXPECT_EQ(chooser.problems, "");
     EXPECT_EQ(chooser.name, "Выберите функцию, для которой надо построить интерполяционный многочлен:");
     EXPECT_EQ(chooser.maximum, 5);
+    EXPECT_EQ(accessibleName(w->Form13.Image1), "f(x) = 1/(1 + 25x²)") << "the chooser's picture after the arrows";
     EXPECT_TRUE(chooser.relatedToCaption);
 
     NodeGridWindow& grid = form.nodeGridWindow();
