@@ -139,6 +139,24 @@ TEST_F(ShownCanvas, PanelsShareTheLeftAndRightEdgesOfTheirPlotAreas)
     }
 }
 
+// However large the texts are asked to be, the plot areas keep a good part
+// of the height, shared in the panels' proportions (0,6 of the upper one's
+// below), and the tick labels keep their room.
+TEST_F(ShownCanvas, LargeTextsLeaveThePlotAreasTheirShareOfTheHeight)
+{
+    for (const double textScale : {1.0, 2.0, 4.0}) {
+        SCOPED_TRACE(textScale);
+        canvas->setTextScale(textScale);
+        show(twoPanels(true));
+        const std::vector<QChart*> charts = chartsOf(*canvas);
+        ASSERT_EQ(charts.size(), 2U);
+        const double upper = charts[0]->plotArea().height();
+        const double lower = charts[1]->plotArea().height();
+        EXPECT_GE(upper + lower, 0.4 * 700);
+        EXPECT_NEAR(lower / upper, 0.6, 0.06);
+    }
+}
+
 TEST_F(ShownCanvas, LabelsOfNodesThatMeetStayInsideThePlotArea)
 {
     show(twoPanels(false));

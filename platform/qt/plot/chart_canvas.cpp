@@ -70,6 +70,8 @@ constexpr double kTitlePixels = 15;
 constexpr double kLegendPixels = 13;
 constexpr double kAxisTitlePixels = 13;
 constexpr double kLabelPixels = 12;
+// The least part of the height the plot areas keep, however large the texts.
+constexpr double kLeastPlotShare = 0.45;
 constexpr double kThickLine = 2.5;
 constexpr double kThinLine = 1.5;
 constexpr int kLegendRow = 8;  // the most legend entries laid out in one row over a chart
@@ -128,7 +130,10 @@ struct PanelChart {
     QCategoryAxis* x = nullptr;
     QAbstractAxis* y = nullptr;
     bool log = false;
-    double height = 1;
+    double height = 1;  // its plot area's share of the height left by the texts
+    // The height its title, legend and axis texts took at the last layout,
+    // per unit of text scale; 0 before the first.
+    double textsPerScale = 0;
     QAbstractSeries* anchor = nullptr;  // a series that maps values to positions
     int stepsX = 6;  // the most ticks each axis was given room for
     int stepsY = 6;
@@ -270,6 +275,9 @@ private:
     // The charts' places at `size`; layoutCharts() then arranges them.
     void placeCharts(const QSize& size);
     void layoutCharts(const QSize& size);
+    // Measures what each panel's texts took in the layout just made; true
+    // where it differs from what the panels were placed by.
+    bool measureTexts();
     void applyView();
     void setPanelTicks(std::size_t i);
     // Lays the charts out now (Qt would wait for the event loop, and a
@@ -358,14 +366,23 @@ void ChartCanvas::setScene(const Scene& scene)
     endDrag();
     // The room for ticks measured last time, as a first guess for the panel
     // in the same place: usually right, which saves a layout.
-    std::vector<std::pair<int, int>> room;
+    // So is the room its texts took.
+    struct Room {
+        int stepsX, stepsY;
+        double textsPerScale;
+    };
+    std::vector<Room> room;
     for (const PanelChart& panel : m_panels)
-        room.emplace_back(panel.stepsX, panel.stepsY);
+        room.push_back({panel.stepsX, panel.stepsY, panel.textsPerScale});
     clearCharts();
     for (const plot::Panel& source : scene.panels) {
         PanelChart panel;
-        if (m_panels.size() < room.size())
-            std::tie(panel.stepsX, panel.stepsY) = room[m_panels.size()];
+        if (m_panels.size() < room.size()) {
+            const Room& before = room[m_panels.size()];
+            panel.stepsX = before.stepsX;
+            panel.stepsY = before.stepsY;
+            panel.textsPerScale = before.textsPerScale;
+        }
         panel.chart = new QChart;
         panel.chart->setAnimationOptions(QChart::NoAnimation);
         panel.chart->setBackgroundRoundness(0);
@@ -738,6 +755,23 @@ void ChartCanvas::layoutCharts(const QSize& size)
         return;
     placeCharts(size);
     arrange();
+    // The panels were placed by what their texts took before; where the
+    // texts of this layout take other room, they are placed once more.
+    if (measureTexts()) {
+        placeCharts(size);
+        arrange();
+    }
+}
+
+bool ChartCanvas::measureTexts()
+{
+    bool changed = false;
+    for (PanelChart& panel : m_panels) {
+        const double texts = panel.chart->size().height() - panel.chart->plotArea().height();
+        changed |= std::abs(texts - panel.textsPerScale * m_styled) > 2;
+        panel.textsPerScale = texts / m_styled;
+    }
+    return changed;
 }
 
 void ChartCanvas::placeCharts(const QSize& size)
@@ -745,15 +779,27 @@ void ChartCanvas::placeCharts(const QSize& size)
     if (size.isEmpty())
         return;
     m_laidOut = size;
-    const double scale = m_textScale * sizeScale(size.width(), size.height());
+    double textsPerScale = 0;
+    double total = 0;
+    for (const PanelChart& panel : m_panels) {
+        textsPerScale += panel.textsPerScale;
+        total += panel.height;
+    }
+    // Texts grown past what the window holds would crowd the plot areas out
+    // (and be cut short by the charts): they grow only as far as leaves the
+    // plots their part of the height, and never shrink below the normal
+    // size unless asked to.
+    const double asked = m_textScale * sizeScale(size.width(), size.height());
+    double scale = asked;
+    if (textsPerScale > 0)
+        scale = std::max(std::min(asked, 1.0), std::min(asked, (1 - kLeastPlotShare) * size.height() / textsPerScale));
     if (scale != m_styled)
         restyle(scale);
-    double total = 0;
-    for (const PanelChart& panel : m_panels)
-        total += panel.height;
+    // The plot areas share what the texts leave in the panels' proportions.
+    const double room = std::max(0.0, size.height() - textsPerScale * scale);
     double top = 0;
     for (PanelChart& panel : m_panels) {
-        const double height = size.height() * panel.height / total;
+        const double height = panel.textsPerScale * scale + room * panel.height / total;
         panel.chart->setGeometry(QRectF(0, top, size.width(), height));
         top += height;
     }
@@ -829,6 +875,10 @@ void ChartCanvas::applyView()
     if (place)
         placeCharts(viewport()->size());
     arrange(place);
+    if (place && !m_laidOut.isEmpty() && measureTexts()) {
+        placeCharts(m_laidOut);
+        arrange();
+    }
 }
 
 void ChartCanvas::setPanelTicks(std::size_t i)
