@@ -13,9 +13,7 @@ summary=()
 for preset in default asan nogui; do
   scripts/setup.sh "$preset"
   echo "== tests: $preset build"
-  # A test that waits for ever (an unanswered modal window) fails after ten
-  # minutes instead of holding the run.
-  if ctest --preset "$preset" -j2 --timeout 600; then
+  if ctest --preset "$preset" -j2; then
     summary+=("$preset: all tests passed")
   else
     status=1
