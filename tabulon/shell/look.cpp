@@ -1,5 +1,7 @@
 #include "look.h"
 
+#include "core/workbench/messages.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -31,7 +33,7 @@ void setCaption(QLabel* label, const QString& caption)
 
 void showCaption(QLabel* label, const std::string& caption)
 {
-    const QString text = QString::fromStdString(caption);
+    const QString text = QString::fromStdString(messages::shownCaption(caption));
     if (label->text() != shownLines(text))
         setCaption(label, text);
 }
