@@ -27,7 +27,10 @@ std::optional<std::string> writePlotPicture(const platform::plot::Scene& scene, 
         return platform::fill(plot_texts::tr(plot_texts::kCliPictureModule), {entry.problem});
     const auto write = reinterpret_cast<WritePicture>(entry.address);
     std::string message;
-    switch (write(scene, path, width, height, message)) {
+    const platform::i18n::Translator programTexts = [](const char* context, const char* source) {
+        return platform::i18n::translate(context, source);
+    };
+    switch (write(scene, path, width, height, programTexts, message)) {
     case PictureResult::Written: return std::nullopt;
     case PictureResult::NotWritten: return message;
     case PictureResult::Failed: break;
