@@ -255,6 +255,9 @@ void TForm1::translateTexts()
     ui.NodeClipboard->copyAction()->setText(text(nodetexts::tr(nodetexts::kCopyItem)));
     ui.NodeClipboard->pasteAction()->setText(text(nodetexts::tr(nodetexts::kPasteItem)));
     ui.StartHint->setText(text(messages::tr(messages::kStartHint)));
+    // The bar sizes its corner only when the corner is set: set again, the
+    // line of another language is shown whole.
+    menuBar()->setCornerWidget(ui.StartHint, Qt::TopRightCorner);
 
     setCaption(ui.Label1, tr("Введите количество точек:"));
     ui.Button2->setText(tr("Отмена"));

@@ -125,6 +125,17 @@ TEST_F(Languages, EnglishAndBackLeavesEveryRussianTextAsItWas)
         EXPECT_EQ(back[i], russian[i]);
 }
 
+// The line beside the menus is shown whole in each language, also after a
+// switch from the shorter English line back to the Russian one.
+TEST_F(Languages, TheStartHintFitsAfterEachSwitch)
+{
+    for (const QString& item : {QStringLiteral("English"), QStringLiteral("Русский")}) {
+        choose(item);
+        ASSERT_TRUE(f.StartHint->isVisible());
+        EXPECT_LE(f.StartHint->sizeHint().width(), f.StartHint->width()) << item.toStdString();
+    }
+}
+
 TEST_F(Languages, MessagesSpeakTheLanguageChosen)
 {
     choose("English");
