@@ -23,6 +23,11 @@ int run(const std::vector<std::string>& args, platform::cli::CheckedOutput& outp
 {
     using namespace tabulon::cli;
     const ParsedCommandLine command = parseCommandLine(args);
+    if (command.english) {
+        std::vector<platform::i18n::Entry> texts(englishTexts().begin(), englishTexts().end());
+        texts.insert(texts.end(), platformEnglishTexts().begin(), platformEnglishTexts().end());
+        platform::i18n::install(platform::i18n::tableTranslator(texts));
+    }
     if (command.help) {
         std::cout << usageText();
         return 0;

@@ -5,6 +5,7 @@
 #include "core/workbench/workbench_commands.h"
 #include "core/workbench/workbench_state.h"
 
+#include <i18n/translate.h>
 #include <numtext/numtext.h>
 
 #include <plot/file_write.h>
@@ -39,7 +40,7 @@ std::optional<SelectedForm> formNamed(const std::string& name)
     return it == forms.end() ? std::nullopt : std::optional(it->second);
 }
 
-ParsedCommandLine usageError(std::string message) { return {std::nullopt, false, std::move(message)}; }
+ParsedCommandLine usageError(std::string message) { return {std::nullopt, false, std::move(message), false}; }
 
 constexpr const char* kFormAndXText = "нужны --form и --x / --form and --x are required";
 constexpr const char* kYOrFunctionText =
@@ -153,10 +154,22 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
     std::map<std::string, std::string> given;
     bool estimate = false;
     bool report = false;
+    // The language counts wherever it stands, also beside --help.
+    bool english = false;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (args[i] == "--lang") {
+            if (i + 1 == args.size() || (args[i + 1] != "ru" && args[i + 1] != "en"))
+                return usageError("--lang: ru или/or en");
+            english = args[i + 1] == "en";
+        }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h")
-            return {std::nullopt, true, {}};
+            return {std::nullopt, true, {}, english};
+        if (arg == "--lang") {
+            ++i;
+            continue;
+        }
         if (arg == "--estimate" || arg == "--report") {
             (arg == "--estimate" ? estimate : report) = true;
             continue;
@@ -233,12 +246,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args)
         if (!options.format)
             return usageError(solution::texts::kCliFormatOption);
     }
-    return {options, false, {}};
+    return {options, false, {}, english};
 }
 
-std::string usageText()
-{
-    return R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
+namespace {
+
+// The help, written in both languages at once; its English alone is its translation.
+const char* const kHelp = TRANSLATABLE("tabulon::cli", R"(tabulon-cli --form lagrange|powers|newton --x "X1;X2;..." (--y "Y1;Y2;..." | --function K)
             [--at POINT] [--estimate] [--plot FILE.png|FILE.svg [--plot-size WxH]]
             [--latex FILE.tex] [--format latex|python|ascii]
             [--plot-panel error|lebesgue|omega|convergence] [--report]
@@ -359,7 +373,10 @@ defined, gives a message and status 1.
   tabulon-cli --form lagrange --x "1;2;3" --y "1;4;9" --at 2.5
   tabulon-cli --form lagrange --grid chebyshev --from -1 --to 1 --count 11 --function 4
   tabulon-cli --form newton --grid uniform --from -1 --to 1 --count 11 --f '1/(1+25*x^2)'
-)";
-}
+)");
+
+}  // namespace
+
+std::string usageText() { return platform::i18n::translate("tabulon::cli", kHelp); }
 
 }  // namespace tabulon::cli

@@ -5,7 +5,10 @@
 #include "core/files/result_file.h"
 #include "core/solution/polynomial_syntax.h"
 
+#include <i18n/translate.h>
+
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,11 +54,18 @@ struct ParsedCommandLine {
     std::optional<Options> options;
     bool help = false;
     std::string usageError;  // when neither options nor help
+    bool english = false;    // --lang en: messages and help in English
 };
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 
-// The --help text, in Russian and English.
+// The --help text: in Russian and English, or in English alone once the
+// English texts are installed.
 std::string usageText();
+
+// The English of the program's texts and of the platform's texts it shows,
+// made from the translation files.
+std::span<const platform::i18n::Entry> englishTexts();
+std::span<const platform::i18n::Entry> platformEnglishTexts();
 
 }  // namespace tabulon::cli

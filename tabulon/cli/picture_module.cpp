@@ -14,11 +14,13 @@ __attribute__((visibility("default"))) extern const char* const interp_module_ve
 const char* const interp_module_version = platform::kVersion.data();
 
 __attribute__((visibility("default"))) tabulon::cli::PictureResult tabulon_cli_write_picture(
-    const platform::plot::Scene& scene, const std::string& path, int width, int height, std::string& message)
+    const platform::plot::Scene& scene, const std::string& path, int width, int height,
+    const platform::i18n::Translator& texts, std::string& message)
 {
     using tabulon::cli::PictureResult;
     // No exception crosses into the program: a fault is handed back as text.
     try {
+        platform::i18n::install(texts);
         const auto error =
             platform::plot::writePictureFile(scene, platform::plot::startView(scene, false), path, width, height);
         if (!error)

@@ -3,6 +3,7 @@
 // only by a run with --plot, so that every other run loads no Qt at all.
 #pragma once
 
+#include <i18n/translate.h>
 #include <plot/scene.h>
 
 #include <string>
@@ -17,9 +18,11 @@ enum class PictureResult : int {
 };
 
 // Writes the picture the plot window would show first for `scene` into
-// `path`, `width` x `height` pixels; on failure `message` says why.
+// `path`, `width` x `height` pixels; on failure `message` says why, in the
+// language of `texts` (the program's own lookup: the module has its own
+// copy of the platform's texts and no translator of its own).
 using WritePicture = PictureResult (*)(const platform::plot::Scene& scene, const std::string& path, int width,
-                                       int height, std::string& message);
+                                       int height, const platform::i18n::Translator& texts, std::string& message);
 inline constexpr const char* kWritePictureSymbol = "tabulon_cli_write_picture";
 
 }  // namespace tabulon::cli

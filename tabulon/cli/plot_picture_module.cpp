@@ -24,10 +24,13 @@ std::optional<std::string> writePlotPicture(const platform::plot::Scene& scene, 
     const platform::cli::ModuleSymbol entry =
         platform::cli::loadModuleSymbol(TABULON_CLI_MODULE_FILE, TABULON_CLI_MODULE_FOLDER, kWritePictureSymbol);
     if (!entry.address)
-        return platform::fill(plot_texts::kCliPictureModule, {entry.problem});
+        return platform::fill(plot_texts::tr(plot_texts::kCliPictureModule), {entry.problem});
     const auto write = reinterpret_cast<WritePicture>(entry.address);
     std::string message;
-    switch (write(scene, path, width, height, message)) {
+    const platform::i18n::Translator programTexts = [](const char* context, const char* source) {
+        return platform::i18n::translate(context, source);
+    };
+    switch (write(scene, path, width, height, programTexts, message)) {
     case PictureResult::Written: return std::nullopt;
     case PictureResult::NotWritten: return message;
     case PictureResult::Failed: break;

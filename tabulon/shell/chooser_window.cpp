@@ -10,6 +10,7 @@
 #include <qt/up_down_edit.h>
 #include <qt/window_frame.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeySequence>
@@ -27,22 +28,18 @@ std::optional<int> chosen(const QLineEdit* edit) { return formulaChoice(edit->te
 TForm13::TForm13(Workbench& workbench, const QString& appDir, QWidget* parent)
     : QDialog(parent), Label1(new QLabel(this)), Label2(new QLabel(this)), Image1(new QLabel(this)),
       UpDown1(new platform::UpDownEdit(1, 5, 1, this)), Edit1(UpDown1->edit()),
-      Button1(new QPushButton("ОК", this)), Button2(new QPushButton("Отмена", this)), m_workbench(workbench), m_appDir(appDir)
+      Button1(new QPushButton(this)), Button2(new QPushButton(this)), m_workbench(workbench), m_appDir(appDir)
 {
-    setWindowTitle("Выбор функции");
     setFont(formFont());
     platform::fixClientSize(this, 301, 215);
     platform::centreOnScreen(this);
     Label1->move(16, 12);
-    setCaption(Label1, "Выберите функцию, для которой надо");
     Label2->move(16, 30);
-    setCaption(Label2, "построить интерполяционный многочлен: ");
+    translateTexts();
     Image1->setGeometry(128, 80, 153, 73);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     loadStartPicture(Image1, picturePath(1));
-    nameAsFormula(Image1, 1);
     UpDown1->setGeometry(48, 104, 49, 21);
-    UpDown1->nameAfter({Label1, Label2});
     Button1->setGeometry(40, 176, 75, 25);
     Button2->setGeometry(184, 176, 75, 25);
 
@@ -54,6 +51,25 @@ TForm13::TForm13(Workbench& workbench, const QString& appDir, QWidget* parent)
     // Escape is "Отмена" with everything it does, not the dialog's bare
     // rejection (which the close box keeps).
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, Button2, &QPushButton::click);
+}
+
+void TForm13::translateTexts()
+{
+    setWindowTitle(tr("Выбор функции"));
+    setCaption(Label1, tr("Выберите функцию, для которой надо"));
+    setCaption(Label2, tr("построить интерполяционный многочлен: "));
+    Button1->setText(tr("ОК"));
+    Button2->setText(tr("Отмена"));
+    UpDown1->nameAfter({Label1, Label2});
+    if (const auto k = chosen(Edit1))
+        nameAsFormula(Image1, *k);
+}
+
+void TForm13::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        translateTexts();
 }
 
 QString TForm13::picturePath(int k) const { return formulaPicturePath(m_appDir, k); }

@@ -37,7 +37,11 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void translateTexts();
     QString picturePath(int k) const;
 
     Workbench& m_workbench;

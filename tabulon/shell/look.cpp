@@ -1,6 +1,7 @@
 #include "look.h"
 
 #include "core/plot/plot_texts.h"
+#include "core/workbench/messages.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -33,7 +34,7 @@ void setCaption(QLabel* label, const QString& caption)
 
 void showCaption(QLabel* label, const std::string& caption)
 {
-    const QString text = QString::fromStdString(caption);
+    const QString text = QString::fromStdString(messages::shownCaption(caption));
     if (label->text() != shownLines(text))
         setCaption(label, text);
 }
@@ -59,7 +60,8 @@ void loadStartPicture(QLabel* picture, const QString& path)
 void nameAsFormula(QLabel* picture, int k)
 {
     if (k >= 1 && k <= static_cast<int>(plot_texts::kFunctions.size()))
-        picture->setAccessibleName(QString::fromUtf8(plot_texts::kFunctions[static_cast<std::size_t>(k - 1)]));
+        picture->setAccessibleName(
+            QString::fromStdString(plot_texts::tr(plot_texts::kFunctions[static_cast<std::size_t>(k - 1)])));
 }
 
 }  // namespace tabulon::shell

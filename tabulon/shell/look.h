@@ -24,7 +24,8 @@ void setCaption(QLabel* label, const QString& caption);
 void setCaption(QLabel* label, const std::string& caption);
 void setCaption(QLabel* label, const char* caption);
 
-// The caption, set only when the label shows another text.
+// A caption of the workbench's screen in the chosen language, set only
+// when the label shows another text.
 void showCaption(QLabel* label, const std::string& caption);
 
 // The bitmap file with the formula of test function k in the program's folder.

@@ -8,11 +8,14 @@
 
 #include "shown_grid.h"
 
+#include "core/nodes/node_table_texts.h"
 #include "core/plot/plot_texts.h"
 #include "core/workbench/messages.h"
 
 #include <qt/app_dir.h>
 #include <qt/error_guard.h>
+#include <qt/grid_clipboard.h>
+#include <qt/language.h>
 #include <qt/message_box.h>
 #include <qt/picture.h>
 #include <qt/popups.h>
@@ -67,6 +70,8 @@ QPushButton* newButton(QWidget* parent, const QString& text, const QRect& geomet
     return button;
 }
 
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
 QFrame* newPanel(QWidget* parent, const QRect& geometry)
 {
     auto* panel = new QFrame(parent);
@@ -96,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), m_session(*this)
     auto* client = new QWidget(this);
     client->setMinimumSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
+    m_languages = new platform::Languages({QStringLiteral("tabulon"), QStringLiteral("platform")}, this);
     createControls(client);
     client->installEventFilter(this);
     // The count panel lies over the form choice and "Вычислить"; it must stay
@@ -103,9 +109,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), m_session(*this)
     ui.Panel1->raise();
     ui.Panel1->setAutoFillBackground(true);
     createMenus();
+    createNodeTableTools();
+    m_languages->addMenu(menuBar());
+    translateTexts();
     platform::growableClientSize(this, kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     platform::settings::restoreWindowSize(this, kWindowKey);
-    createNodeTableTools();
     createShortcuts();
     FormCreate();
     connectHandlers();
@@ -135,12 +143,12 @@ void TForm1::createControls(QWidget* client)
 {
     // Point-count panel.
     ui.Panel1 = newPanel(client, {224, 8, 209, 161});
-    ui.Label1 = newLabel(ui.Panel1, 24, 24, "Введите количество точек:");
+    ui.Label1 = newLabel(ui.Panel1, 24, 24);
     ui.UpDown1 = new platform::UpDownEdit(2, 50, 4, ui.Panel1);
     ui.UpDown1->setGeometry(64, 56, 65, 21);
     ui.Edit1 = ui.UpDown1->edit();
     ui.Button1 = newButton(ui.Panel1, "OK", {16, 112, 75, 25});
-    ui.Button2 = newButton(ui.Panel1, "Отмена", {112, 112, 75, 25});
+    ui.Button2 = newButton(ui.Panel1, {}, {112, 112, 75, 25});
 
     // Formula of the test function.
     ui.Image1 = new QLabel(client);
@@ -149,7 +157,7 @@ void TForm1::createControls(QWidget* client)
     ui.Label3 = newLabel(client, 8, 4);
 
     // Node table.
-    ui.Label4 = newLabel(client, 177, 0, "Узлы интерполирования:");
+    ui.Label4 = newLabel(client, 177, 0);
     ui.Label4->setGeometry(177, 0, 166, 22);
     ui.Panel2 = newPanel(client, {176, 24, 538, 73});
     ui.StringGrid1 = new platform::StringGrid(ui.Panel2);
@@ -162,23 +170,23 @@ void TForm1::createControls(QWidget* client)
 
     // Choice of form, Compute, the polynomial.  The radio buttons lie over
     // the group box, each shown and hidden on its own.
-    ui.RadioGroup1 = new QGroupBox("Вид многочлена:", client);
+    ui.RadioGroup1 = new QGroupBox(client);
     ui.RadioGroup1->setGeometry(9, 104, 337, 39);
     // The frame's top line runs through the middle of the title, so that the
     // buttons lying at the given places stand inside the frame.
     ui.RadioGroup1->setStyleSheet(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }");
-    ui.RadioButton1 = new QRadioButton("Лагранжа", client);
+    ui.RadioButton1 = new QRadioButton(client);
     ui.RadioButton1->setGeometry(19, 119, 95, 17);
     ui.RadioButton1->setChecked(true);
-    ui.RadioButton2 = new QRadioButton("по степеням х", client);
+    ui.RadioButton2 = new QRadioButton(client);
     ui.RadioButton2->setGeometry(123, 119, 105, 17);
-    ui.RadioButton3 = new QRadioButton("Ньютона", client);
+    ui.RadioButton3 = new QRadioButton(client);
     ui.RadioButton3->setGeometry(231, 119, 90, 17);
-    ui.Button3 = newButton(client, "Вычислить", {351, 111, 75, 25});
-    ui.Button5 = newButton(client, "Очистить таблицу", {536, 112, 121, 25});
-    ui.Label2 = newLabel(client, 9, 146, messages::kPolynomialHeading);
+    ui.Button3 = newButton(client, {}, {351, 111, 75, 25});
+    ui.Button5 = newButton(client, {}, {536, 112, 121, 25});
+    ui.Label2 = newLabel(client, 9, 146);  // its caption comes with the screen
     ui.Memo1 = new QPlainTextEdit(client);
     ui.Memo1->setGeometry(8, 163, 705, 71);
     ui.Memo1->setReadOnly(true);
@@ -187,19 +195,19 @@ void TForm1::createControls(QWidget* client)
     // Difference table and its toggle; Label6 is opaque and covers the first
     // line of Label5.
     ui.Label5 = newLabel(client, 10, 242, {}, formFont(QFont::Bold, kToggleFontPixels));
-    ui.Label6 = newLabel(client, 10, 242, messages::kShow, formFont(QFont::Bold, kToggleFontPixels));
+    ui.Label6 = newLabel(client, 10, 242, {}, formFont(QFont::Bold, kToggleFontPixels));
     ui.Label6->setAutoFillBackground(true);
-    ui.Label7 = newLabel(client, 10, 242, messages::kHideUnderneath, formFont(QFont::Bold, kToggleFontPixels));
+    ui.Label7 = newLabel(client, 10, 242, {}, formFont(QFont::Bold, kToggleFontPixels));
     ui.Button4 = newButton(client, "OK", {96, 280, 41, 25});
     ui.StringGrid3 = newTableGrid(client, {192, 241, 521, 104});
 
     // Error estimate and the extended table of finite differences.
     ui.Label10 = newLabel(client, 8, 304, {}, formFont(QFont::Bold));
     ui.Label9 = newLabel(client, 8, 304);
-    ui.Button6 = newButton(client, "Вычислить", {8, 352, 75, 25});
-    ui.Label8 = newLabel(client, 8, 384, messages::kErrorAtStart);
+    ui.Button6 = newButton(client, {}, {8, 352, 75, 25});
+    ui.Label8 = newLabel(client, 8, 384);
     ui.Label13 = newLabel(client, 8, 400, {}, formFont(QFont::Bold));
-    ui.Label11 = newLabel(client, 8, 400, messages::kShow, formFont(QFont::Bold));
+    ui.Label11 = newLabel(client, 8, 400, {}, formFont(QFont::Bold));
     ui.Label12 = newLabel(client, 8, 430);
     ui.Edit2 = new QLineEdit(client);
     ui.Edit2->setGeometry(96, 384, 89, 21);
@@ -222,41 +230,93 @@ void TForm1::createControls(QWidget* client)
 
     for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         w->hide();
-    nameForScreenReaders();
+    ui.Label2->setBuddy(ui.Memo1);
+    ui.Label8->setBuddy(ui.Edit2);
 }
 
-// A caption beside its control names it for a screen reader (and relates
-// the two); the controls inside panels, the tables and the estimate's field
-// get names of their own.
-void TForm1::nameForScreenReaders()
+void TForm1::translateTexts()
 {
+    ui.FileMenu->setTitle(tr("Файл"));
+    ui.N2->setText(tr("Ввод количества точек"));
+    ui.NodeGridItem->setText(text(nodetexts::tr(nodetexts::kGridItem)));
+    ui.OpenTableItem->setText(text(nodetexts::tr(nodetexts::kOpenItem)));
+    ui.N3->setText(tr("Вычислить значение ИМ в точке"));
+    ui.PlotMenuItem->setText(text(plot_texts::tr(plot_texts::kMenuItem)));
+    ui.N8->setText(tr("Сохранить результат в файл"));
+    ui.N10->setText(tr("Выход"));
+    ui.TaskMenu->setTitle(tr("Задача"));
+    ui.N7->setText(tr("Интерполирование функции"));
+    ui.N9->setText(tr("Интерполирование таблицы"));
+    ui.HelpMenu->setTitle(tr("Помощь"));
+    ui.N5->setText(tr("Описание работы с программой"));
+    ui.EditMenu->setTitle(text(nodetexts::tr(nodetexts::kEditMenu)));
+    ui.UndoItem->setText(text(nodetexts::tr(nodetexts::kUndoItem)));
+    ui.RedoItem->setText(text(nodetexts::tr(nodetexts::kRedoItem)));
+    ui.NodeClipboard->copyAction()->setText(text(nodetexts::tr(nodetexts::kCopyItem)));
+    ui.NodeClipboard->pasteAction()->setText(text(nodetexts::tr(nodetexts::kPasteItem)));
+    ui.StartHint->setText(text(messages::tr(messages::kStartHint)));
+    // The bar sizes its corner only when the corner is set: set again, the
+    // line of another language is shown whole.
+    menuBar()->setCornerWidget(ui.StartHint, Qt::TopRightCorner);
+
+    setCaption(ui.Label1, tr("Введите количество точек:"));
+    ui.Button2->setText(tr("Отмена"));
+    ui.Label4->setText(tr("Узлы интерполирования:"));  // in its designed box
+    ui.RadioGroup1->setTitle(tr("Вид многочлена:"));
+    ui.RadioButton1->setText(tr("Лагранжа"));
+    ui.RadioButton2->setText(tr("по степеням х"));
+    ui.RadioButton3->setText(tr("Ньютона"));
+    ui.Button3->setText(tr("Вычислить"));
+    ui.Button5->setText(tr("Очистить таблицу"));
+    setCaption(ui.Label7, text(messages::tr(messages::kHideUnderneath)));
+    ui.Button6->setText(tr("Вычислить"));
+    if (ui.SaveDialog1)
+        ui.SaveDialog1->setWindowTitle(tr("Сохранить как"));
+    if (m_openTableDialog) {
+        m_openTableDialog->setWindowTitle(text(nodetexts::tr(nodetexts::kOpenCaption)));
+        m_openTableDialog->setNameFilter(text(nodetexts::tr(nodetexts::kOpenFilter)));
+    }
+
+    // A caption beside its control names it for a screen reader (and relates
+    // the two); the controls inside panels, the tables, the estimate's field
+    // and the formula's picture get names of their own.
     ui.UpDown1->nameAfter({ui.Label1});
     ui.StringGrid1->setAccessibleName(ui.Label4->text());
-    ui.StringGrid1->setEmptyCellName(QString::fromUtf8(messages::kEmptyCellName));
-    ui.Label2->setBuddy(ui.Memo1);
-    ui.StringGrid3->setAccessibleName(QString::fromUtf8(messages::kDifferenceTableName));
-    ui.StringGrid2->setAccessibleName(QString::fromUtf8(messages::kExtendedTableName));
-    ui.Label8->setBuddy(ui.Edit2);
-    ui.Edit2->setAccessibleName(QString::fromUtf8(messages::kEstimateName));
+    ui.StringGrid1->setEmptyCellName(text(messages::tr(messages::kEmptyCellName)));
+    ui.StringGrid3->setAccessibleName(text(messages::tr(messages::kDifferenceTableName)));
+    ui.StringGrid2->setAccessibleName(text(messages::tr(messages::kExtendedTableName)));
+    ui.Edit2->setAccessibleName(text(messages::tr(messages::kEstimateName)));
+    nameAsFormula(ui.Image1, m_formula);
+}
+
+// Qt tells every window of a change of language; the screen's captions
+// are shown again in the new one.
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        translateTexts();
+        showScreen();
+    }
 }
 
 void TForm1::createMenus()
 {
-    QMenu* file = menuBar()->addMenu("Файл");
-    ui.N2 = file->addAction("Ввод количества точек");
-    ui.N3 = file->addAction("Вычислить значение ИМ в точке");
-    ui.PlotMenuItem = file->addAction(plot_texts::kMenuItem);
-    ui.N8 = file->addAction("Сохранить результат в файл");
-    ui.N10 = file->addAction("Выход");
-    QMenu* task = menuBar()->addMenu("Задача");
-    ui.N7 = task->addAction("Интерполирование функции");
-    ui.N9 = task->addAction("Интерполирование таблицы");
-    QMenu* help = menuBar()->addMenu("Помощь");
-    ui.N5 = help->addAction("Описание работы с программой");
+    ui.FileMenu = menuBar()->addMenu(QString());
+    ui.N2 = ui.FileMenu->addAction(QString());
+    ui.N3 = ui.FileMenu->addAction(QString());
+    ui.PlotMenuItem = ui.FileMenu->addAction(QString());
+    ui.N8 = ui.FileMenu->addAction(QString());
+    ui.N10 = ui.FileMenu->addAction(QString());
+    ui.TaskMenu = menuBar()->addMenu(QString());
+    ui.N7 = ui.TaskMenu->addAction(QString());
+    ui.N9 = ui.TaskMenu->addAction(QString());
+    ui.HelpMenu = menuBar()->addMenu(QString());
+    ui.N5 = ui.HelpMenu->addAction(QString());
     platform::view::addViewMenu(this);
     // The client area of the start window is empty; the line beside the
     // menus leaves it so and keeps the menu bar's height.
-    ui.StartHint = new QLabel(QString::fromUtf8(messages::kStartHint), menuBar());
+    ui.StartHint = new QLabel(menuBar());
     ui.StartHint->setContentsMargins(0, 0, 8, 0);
     ui.StartHint->setAlignment(Qt::AlignVCenter | Qt::AlignRight);
     menuBar()->setCornerWidget(ui.StartHint, Qt::TopRightCorner);
@@ -509,7 +569,7 @@ std::optional<std::string> TForm1::chooseSaveFile(const std::string& name)
         ui.SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
         ui.SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
         ui.SaveDialog1->setFileMode(QFileDialog::AnyFile);
-        ui.SaveDialog1->setWindowTitle("Сохранить как");
+        ui.SaveDialog1->setWindowTitle(tr("Сохранить как"));
         platform::settings::openInRememberedFolder(ui.SaveDialog1, kResultFolderKey);
     }
     ui.SaveDialog1->selectFile(QString::fromStdString(name));
@@ -526,7 +586,8 @@ void TForm1::showFormula(int k)
 {
     platform::loadPicture(ui.Image1, formulaPicturePath(AppDir, k));
     makeTransparent(ui.Image1);
-    nameAsFormula(ui.Image1, k);
+    m_formula = k;
+    nameAsFormula(ui.Image1, m_formula);
 }
 
 void TForm1::emptyValueWindow() { m_form14->emptyPointAndResult(); }

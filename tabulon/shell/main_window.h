@@ -32,6 +32,7 @@ class QRadioButton;
 
 namespace platform {
 class GridClipboard;
+class Languages;
 class StringGrid;
 class UpDownEdit;
 }  // namespace platform
@@ -106,6 +107,10 @@ public:
         QLabel* Label14;  // the path chosen in the save dialog
         QLabel* StartHint;  // what to do first, beside the menus while the client area is empty
         QFileDialog* SaveDialog1 = nullptr;  // made on first use
+        QMenu* FileMenu;
+        QMenu* TaskMenu;
+        QMenu* HelpMenu;
+        QMenu* EditMenu;  // "Правка", with UndoItem and RedoItem
     };
 
     explicit TForm1(QWidget* parent = nullptr);
@@ -119,6 +124,8 @@ public:
 
     // The window tests reach the controls through here.
     Controls& controlsForTests() { return ui; }
+    // The language of the program's windows, with the menu "Язык / Language".
+    platform::Languages* languages() const { return m_languages; }
 
     // Puts `item` into "Файл" after "Сохранить результат в файл".
     void addFileMenuItem(QAction* item);
@@ -127,6 +134,7 @@ public:
     void openNodeTableFile(const QString& path);
     // The program's command line: a file named after the program is opened
     // as "Открыть таблицу…" opens it; its errors are shown as there.
+    // "--lang ru|en" among the arguments is no file.
     void openArguments(const QStringList& arguments);
     // The node window of "Задать узлы…", made on first use.
     NodeGridWindow& nodeGridWindow();
@@ -142,6 +150,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // ---- the handlers: each hands its event to the workbench ----
@@ -185,7 +194,9 @@ private:
 
     void createControls(QWidget* client);
     void createMenus();
-    void nameForScreenReaders();
+    // Every text of the window in the chosen language, with what a screen
+    // reader says of the controls; at start and on every change of language.
+    void translateTexts();
     void createNodeTableTools();
     void createShortcuts();
     void focusAfterCountPanel();
@@ -216,6 +227,8 @@ private:
     TForm13* m_form13 = nullptr;
     TForm14* m_form14 = nullptr;
     TForm11* m_form11 = nullptr;
+    platform::Languages* m_languages;
+    int m_formula = 0;  // the test function whose picture is shown
 };
 
 }  // namespace tabulon::shell

@@ -26,6 +26,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace tabulon::shell {
 
 using namespace nodetexts;
@@ -36,8 +38,8 @@ const char* const kOpenFolderKey = "open-table";  // the folder "Открыть 
 
 void TForm1::createNodeTableTools()
 {
-    ui.NodeGridItem = new QAction(kGridItem, this);
-    ui.OpenTableItem = new QAction(kOpenItem, this);
+    ui.NodeGridItem = new QAction(this);
+    ui.OpenTableItem = new QAction(this);
     // In "Файл", right after "Ввод количества точек".
     for (QObject* owner : ui.N2->associatedObjects())
         if (auto* file = qobject_cast<QMenu*>(owner))
@@ -51,9 +53,9 @@ void TForm1::createNodeTableTools()
     // Undo and redo of the table's changes: in the table's context menu, and
     // their keys anywhere in the window (an open editor keeps Ctrl+Z for
     // its own text).
-    ui.UndoItem = new QAction(kUndoItem, this);
+    ui.UndoItem = new QAction(this);
     ui.UndoItem->setShortcut(QKeySequence::Undo);
-    ui.RedoItem = new QAction(kRedoItem, this);
+    ui.RedoItem = new QAction(this);
     ui.RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     addActions({ui.UndoItem, ui.RedoItem});
     QMenu* tableMenu = ui.NodeClipboard->contextMenu();
@@ -61,7 +63,8 @@ void TForm1::createNodeTableTools()
     tableMenu->insertSeparator(tableMenu->actions().value(2));
     // And in a menu of their own, after the others, so that the menus
     // before it keep their places.
-    menuBar()->addMenu(kEditMenu)->addActions({ui.UndoItem, ui.RedoItem});
+    ui.EditMenu = menuBar()->addMenu(QString());
+    ui.EditMenu->addActions({ui.UndoItem, ui.RedoItem});
 
     using platform::connectGuarded;
     connectGuarded(ui.NodeClipboard, &platform::GridClipboard::copyRequested, this, [this] { copyNodeTable(); });
@@ -90,11 +93,11 @@ void TForm1::NodeGridItemClick() { nodeGridWindow().exec(); }
 void TForm1::OpenTableItemClick()
 {
     if (!m_openTableDialog) {
-        m_openTableDialog = new QFileDialog(this, kOpenCaption);
+        m_openTableDialog = new QFileDialog(this, QString::fromStdString(nodetexts::tr(kOpenCaption)));
         m_openTableDialog->setOption(QFileDialog::DontUseNativeDialog);
         m_openTableDialog->setAcceptMode(QFileDialog::AcceptOpen);
         m_openTableDialog->setFileMode(QFileDialog::ExistingFile);
-        m_openTableDialog->setNameFilter(kOpenFilter);
+        m_openTableDialog->setNameFilter(QString::fromStdString(nodetexts::tr(kOpenFilter)));
         platform::settings::openInRememberedFolder(m_openTableDialog, kOpenFolderKey);
     }
     const int answer = m_openTableDialog->exec();
@@ -112,8 +115,12 @@ void TForm1::openNodeTableFile(const QString& path)
 
 void TForm1::openArguments(const QStringList& arguments)
 {
-    if (arguments.size() > 1)
-        platform::guarded(this, [&] { openNodeTableFile(arguments.at(1)); });
+    // The language of one run ("--lang en") is no file.
+    QStringList files = arguments.mid(1);
+    if (const qsizetype language = files.indexOf(QStringLiteral("--lang")); language >= 0)
+        files.remove(language, std::min<qsizetype>(2, files.size() - language));
+    if (!files.isEmpty())
+        platform::guarded(this, [&] { openNodeTableFile(files.front()); });
 }
 
 void TForm1::pasteNodeTable(const QString& text) { m_session.pasteNodeTable(text.toStdString()); }
@@ -140,7 +147,7 @@ QMenu* TForm1::createMemoMenu()
 {
     QMenu* menu = ui.Memo1->createStandardContextMenu();
     menu->addSeparator();
-    QAction* line = menu->addAction(kCopyLineItem);
+    QAction* line = menu->addAction(QString::fromStdString(nodetexts::tr(kCopyLineItem)));
     line->setEnabled(!m_session.screen().memo.empty());
     platform::connectGuarded(line, &QAction::triggered, this, [this](auto&&...) { copyPolynomialLine(); });
     addPolynomialCopyMenu(m_session, *this, *menu);

@@ -25,11 +25,19 @@ public:
     QPushButton* Button1;
 
 protected:
+    // `button` is the button's caption, marked for translation in this class.
     ErrorWindow(Workbench& workbench, QWidget* parent, QPoint position, QSize client, messages::WindowLines lines,
-                const QString& button, int buttonLeft, int buttonTop);
+                const char* button, int buttonLeft, int buttonTop);
     virtual void Button1Click() = 0;
+    void changeEvent(QEvent* event) override;
 
     Workbench& m_workbench;
+
+private:
+    void translateTexts();
+
+    messages::WindowLines m_lines;
+    const char* m_button;
 };
 
 // The abscissa is outside the test function's domain.  OK hides the

@@ -13,12 +13,15 @@
 #include <qt/window_frame.h>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+
+#include <utility>
 
 namespace tabulon::shell {
 
@@ -32,13 +35,14 @@ constexpr int kRememberedFormulas = 12;
 const char* const kFormulasKey = "nodeGrid/formulas";
 constexpr int kDesignCount = 4;  // the count panel's own start value
 
-QLabel* newLabel(QWidget* parent, const char* text, int left, int top)
+QLabel* newLabel(QWidget* parent, int left, int top)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
+
+QString text(const char* utf8) { return QString::fromStdString(tr(utf8)); }
 
 QLineEdit* newEdit(QWidget* parent, const QString& text, int left, int top)
 {
@@ -51,41 +55,39 @@ QLineEdit* newEdit(QWidget* parent, const QString& text, int left, int top)
 
 NodeGridWindow::NodeGridWindow(Workbench& workbench, QWidget* parent) : QDialog(parent), m_workbench(workbench)
 {
-    setWindowTitle(kGridCaption);
     setFont(formFont());
     platform::fixClientSize(this, kClientWidth, kClientHeight);
 
-    FromLabel = newLabel(this, kFromLabel, 16, 19);
+    FromLabel = newLabel(this, 16, 19);
     FromEdit = newEdit(this, "-1", 160, 16);
-    ToLabel = newLabel(this, kToLabel, 16, 49);
+    ToLabel = newLabel(this, 16, 49);
     ToEdit = newEdit(this, "1", 160, 46);
     FromLabel->setBuddy(FromEdit);
     ToLabel->setBuddy(ToEdit);
-    CountLabel = newLabel(this, kCountLabel, 16, 79);
+    CountLabel = newLabel(this, 16, 79);
     CountUpDown = new platform::UpDownEdit(kMinPoints, kMaxPoints, kDesignCount, this);
     CountUpDown->setGeometry(160, 76, 65, 21);
     CountEdit = CountUpDown->edit();
-    CountUpDown->nameAfter({CountLabel});
 
-    SpacingGroup = new QGroupBox(kSpacingGroup, this);
+    SpacingGroup = new QGroupBox(this);
     SpacingGroup->setGeometry(16, 106, 265, 45);
-    UniformButton = new QRadioButton(kUniform, SpacingGroup);
+    UniformButton = new QRadioButton(SpacingGroup);
     UniformButton->setGeometry(12, 20, 120, 17);
     UniformButton->setChecked(true);
-    ChebyshevButton = new QRadioButton(kChebyshev, SpacingGroup);
+    ChebyshevButton = new QRadioButton(SpacingGroup);
     ChebyshevButton->setGeometry(152, 20, 100, 17);
 
-    FormulaLabel = newLabel(this, kFormulaLabel, 16, 163);
+    FormulaLabel = newLabel(this, 16, 163);
+    FormulaLabel->setText(kFormulaLabel);
+    FormulaLabel->adjustSize();
     FormulaBox = new QComboBox(this);
     FormulaBox->setEditable(true);
     FormulaBox->setInsertPolicy(QComboBox::NoInsert);
     FormulaBox->setGeometry(70, 160, 211, 22);
     FormulaBox->addItems(QSettings().value(QLatin1String(kFormulasKey)).toStringList());
     FormulaBox->setCurrentIndex(-1);
-    FormulaBox->lineEdit()->setPlaceholderText(kFormulaHint);
     FormulaBox->lineEdit()->setMaxLength(static_cast<int>(kMaxFormulaLength));
     FormulaLabel->setBuddy(FormulaBox);
-    FormulaBox->lineEdit()->setAccessibleName(FormulaLabel->text());
 
     MessageLabel = new QLabel(this);
     MessageLabel->setGeometry(16, 186, 265, 42);
@@ -98,11 +100,37 @@ NodeGridWindow::NodeGridWindow(Workbench& workbench, QWidget* parent) : QDialog(
     OkButton = new QPushButton(kOk, this);
     OkButton->setGeometry(56, 229, 75, 25);
     OkButton->setDefault(true);
-    CancelButton = new QPushButton(kCancel, this);
+    CancelButton = new QPushButton(this);
     CancelButton->setGeometry(166, 229, 75, 25);
+    translateTexts();
 
     platform::connectGuarded(OkButton, &QPushButton::clicked, this, [this](auto&&...) { OkButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NodeGridWindow::translateTexts()
+{
+    setWindowTitle(text(kGridCaption));
+    for (const auto& [label, caption] : {std::pair{FromLabel, kFromLabel}, {ToLabel, kToLabel}, {CountLabel, kCountLabel}}) {
+        label->setText(text(caption));
+        label->adjustSize();
+    }
+    SpacingGroup->setTitle(text(kSpacingGroup));
+    UniformButton->setText(text(kUniform));
+    ChebyshevButton->setText(text(kChebyshev));
+    FormulaBox->lineEdit()->setPlaceholderText(text(kFormulaHint));
+    CancelButton->setText(text(kCancel));
+    // Read out with their captions: the count's spin button, and the edit
+    // inside the formula's box.
+    CountUpDown->nameAfter({CountLabel});
+    FormulaBox->lineEdit()->setAccessibleName(FormulaLabel->text());
+}
+
+void NodeGridWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        translateTexts();
 }
 
 int NodeGridWindow::exec()

@@ -48,7 +48,11 @@ public:
     // Opens the window; before the first OK its count is the node table's.
     int exec() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void translateTexts();
     void OkButtonClick();
     // The formula's values written into grid's table, or false with the
     // formula's message shown.

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -16,32 +17,36 @@ namespace tabulon::shell {
 
 namespace {
 
-QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString text(const char* utf8) { return QString::fromStdString(plot_texts::tr(utf8)); }
+
+constexpr const char* kViews[] = {plot_texts::kViewPlot, plot_texts::kViewConvergence};
+constexpr const char* kLowerPanels[] = {plot_texts::kPanelError, plot_texts::kPanelLebesgue, plot_texts::kPanelOmega};
 
 }  // namespace
 
 PlotLessonControls::PlotLessonControls(QWidget* parent)
-    : QWidget(parent), view(new QComboBox), lower(new QComboBox), spline(new QCheckBox(text(plot_texts::kSplineBox))),
-      brokenLine(new QCheckBox(text(plot_texts::kBrokenLineBox))), countLabel(new QLabel(text(plot_texts::kGridCount))),
-      count(new QSlider(Qt::Horizontal)), countValue(new QLabel)
+    : QWidget(parent), view(new QComboBox), lower(new QComboBox), spline(new QCheckBox), brokenLine(new QCheckBox),
+      countLabel(new QLabel), count(new QSlider(Qt::Horizontal)), countValue(new QLabel), m_viewLabel(new QLabel),
+      m_lowerLabel(new QLabel)
 {
     count->setRange(kMinPoints, kMaxPoints);
     count->setPageStep(5);
     count->setFixedWidth(160);
     countLabel->setBuddy(count);
     countValue->setMinimumWidth(countValue->fontMetrics().horizontalAdvance(QStringLiteral("50")));
-    view->addItems({text(plot_texts::kViewPlot), text(plot_texts::kViewConvergence)});
-    lower->addItems({text(plot_texts::kPanelError), text(plot_texts::kPanelLebesgue), text(plot_texts::kPanelOmega)});
+    for (std::size_t i = 0; i < std::size(kViews); ++i)
+        view->addItem(QString());
+    for (std::size_t i = 0; i < std::size(kLowerPanels); ++i)
+        lower->addItem(QString());
+    translateTexts();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 4, 6, 0);
-    auto* viewLabel = new QLabel(text(plot_texts::kView));
-    viewLabel->setBuddy(view);
-    auto* lowerLabel = new QLabel(text(plot_texts::kLowerPanel));
-    lowerLabel->setBuddy(lower);
-    row->addWidget(viewLabel);
+    m_viewLabel->setBuddy(view);
+    m_lowerLabel->setBuddy(lower);
+    row->addWidget(m_viewLabel);
     row->addWidget(view);
     row->addSpacing(12);
-    row->addWidget(lowerLabel);
+    row->addWidget(m_lowerLabel);
     row->addWidget(lower);
     row->addSpacing(12);
     row->addWidget(spline);
@@ -61,6 +66,26 @@ PlotLessonControls::PlotLessonControls(QWidget* parent)
         countValue->setNum(n);
         emit countChosen(n);
     });
+}
+
+void PlotLessonControls::translateTexts()
+{
+    for (int i = 0; i < static_cast<int>(std::size(kViews)); ++i)
+        view->setItemText(i, text(kViews[i]));
+    for (int i = 0; i < static_cast<int>(std::size(kLowerPanels)); ++i)
+        lower->setItemText(i, text(kLowerPanels[i]));
+    m_viewLabel->setText(text(plot_texts::kView));
+    m_lowerLabel->setText(text(plot_texts::kLowerPanel));
+    spline->setText(text(plot_texts::kSplineBox));
+    brokenLine->setText(text(plot_texts::kBrokenLineBox));
+    countLabel->setText(text(plot_texts::kGridCount));
+}
+
+void PlotLessonControls::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        translateTexts();
 }
 
 void PlotLessonControls::offerCount(std::optional<int> n)

@@ -51,6 +51,15 @@ signals:
     void curvesChanged();
     // The slider was moved to n nodes.
     void countChosen(int n);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void translateTexts();
+
+    QLabel* m_viewLabel;
+    QLabel* m_lowerLabel;
 };
 
 }  // namespace tabulon::shell

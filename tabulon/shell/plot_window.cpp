@@ -12,6 +12,7 @@
 #include <qt/plot/plot_frame.h>
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
@@ -25,11 +26,9 @@ namespace tabulon::shell {
 
 PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
     : QWidget(parent, Qt::Window), frame(new platform::plot::PlotFrame(this)),
-      compare(new QCheckBox(QString::fromUtf8(plot_texts::kCompare))),
-      logError(new QCheckBox(QString::fromUtf8(plot_texts::kLogError))), lesson(new PlotLessonControls),
-      m_workbench(workbench)
+      compare(new QCheckBox), logError(new QCheckBox), lesson(new PlotLessonControls), m_workbench(workbench)
 {
-    setWindowTitle(QString::fromUtf8(plot_texts::kWindowTitle));
+    translateTexts();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lesson);
@@ -74,6 +73,26 @@ PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
 
 PlotWindow::~PlotWindow() { m_workbench.removeObserver(*this); }
 
+void PlotWindow::translateTexts()
+{
+    setWindowTitle(QString::fromStdString(plot_texts::tr(plot_texts::kWindowTitle)));
+    compare->setText(QString::fromStdString(plot_texts::tr(plot_texts::kCompare)));
+    logError->setText(QString::fromStdString(plot_texts::tr(lesson->logLabel())));
+}
+
+// The scene's titles and legends are made in the core, in the language
+// chosen when it is built: it is built again, the view kept.
+void PlotWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    translateTexts();
+    m_stale = true;
+    if (isVisible())
+        platform::guarded(this, [this] { rebuild(true); });
+}
+
 void PlotWindow::open()
 {
     show();
@@ -116,13 +135,13 @@ void PlotWindow::rebuild(bool keepView)
     m_stale = false;
     const plot::ShownResults shown{m_workbench.polynomialShown(), m_workbench.shownEstimate()};
     m_model = plot::buildPlot(m_workbench.state(), m_workbench.screen().nodes, shown, options());
-    frame->canvas().setMovableMarkers(m_model.empty ? std::string() : plot_texts::kNodes);
+    frame->canvas().setMovableMarkers(m_model.empty ? std::string() : plot_texts::tr(plot_texts::kNodes));
     const bool functionTask = !m_model.empty && m_model.input.function.present();
     lesson->offer(!m_model.empty, functionTask);
     lesson->offerCount(m_model.empty ? std::nullopt : heldGridCount(m_workbench));
     const bool convergence = lesson->convergence();
     compare->setEnabled(functionTask && !convergence);
-    logError->setText(QString::fromUtf8(lesson->logLabel()));
+    logError->setText(QString::fromStdString(plot_texts::tr(lesson->logLabel())));
     logError->setEnabled(!convergence && (functionTask || (!m_model.empty && !lesson->errorPanel())));
     showScene(keepView);
 }

@@ -48,10 +48,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The polynomial or its estimate appeared or went.
     void workbenchChanged(bool resultsChanged) override;
+    void translateTexts();
     void rebuild(bool keepView);
     plot::PlotOptions options() const;
     // A node marker dragged (the plot follows a computed copy) or dropped

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -26,18 +27,37 @@ namespace texts = solution::texts;
 
 namespace {
 const char* const kFolderKey = "solution";  // the folder the worked solution was last saved in
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 SolutionExport::SolutionExport(Workbench& workbench, const TForm14& form14, QWidget& window)
-    : QObject(&window), SaveSolutionItem(new QAction(texts::kSaveItem, this)), m_workbench(workbench),
-      m_form14(form14), m_window(window)
+    : QObject(&window), SaveSolutionItem(new QAction(this)), m_workbench(workbench), m_form14(form14),
+      m_window(window)
 {
+    translateTexts();
+    window.installEventFilter(this);  // its change of language
     SaveSolutionItem->setEnabled(m_workbench.polynomialShown());
     m_workbench.addObserver(*this);
     platform::connectGuarded(SaveSolutionItem, &QAction::triggered, &window, [this](auto&&...) { saveSolution(); });
 }
 
 SolutionExport::~SolutionExport() { m_workbench.removeObserver(*this); }
+
+void SolutionExport::translateTexts()
+{
+    SaveSolutionItem->setText(text(texts::tr(texts::kSaveItem)));
+    if (m_dialog) {
+        m_dialog->setWindowTitle(text(texts::tr(texts::kSaveDialogTitle)));
+        m_dialog->setNameFilter(text(texts::tr(texts::kSaveFilter)));
+    }
+}
+
+bool SolutionExport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::LanguageChange)
+        translateTexts();
+    return QObject::eventFilter(watched, event);
+}
 
 void SolutionExport::workbenchChanged(bool) { SaveSolutionItem->setEnabled(m_workbench.polynomialShown()); }
 
@@ -66,14 +86,14 @@ void SolutionExport::saveSolution()
         return;
     }
     if (!m_dialog) {
-        m_dialog = new QFileDialog(&m_window, texts::kSaveDialogTitle);
+        m_dialog = new QFileDialog(&m_window, text(texts::tr(texts::kSaveDialogTitle)));
         m_dialog->setOption(QFileDialog::DontUseNativeDialog);
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setFileMode(QFileDialog::AnyFile);
-        m_dialog->setNameFilter(texts::kSaveFilter);
+        m_dialog->setNameFilter(text(texts::tr(texts::kSaveFilter)));
         m_dialog->setDefaultSuffix("tex");
         platform::settings::openInRememberedFolder(m_dialog, kFolderKey);
-        m_dialog->selectFile(texts::kSaveName);
+        m_dialog->selectFile(text(texts::tr(texts::kSaveName)));
     }
     const int answer = m_dialog->exec();
     platform::closeLeftoverPopups();
@@ -101,13 +121,13 @@ void copyPolynomial(const Workbench& workbench, QWidget& window, solution::Polyn
 
 void addPolynomialCopyMenu(const Workbench& workbench, QWidget& window, QMenu& menu)
 {
-    QMenu* copy = menu.addMenu(texts::kCopyMenu);
+    QMenu* copy = menu.addMenu(text(texts::tr(texts::kCopyMenu)));
     copy->setEnabled(workbench.polynomialShown());
     using solution::PolynomialSyntax;
     for (const auto& [caption, syntax] : {std::pair{texts::kCopyLatex, PolynomialSyntax::Latex},
                                           std::pair{texts::kCopyPython, PolynomialSyntax::Python},
                                           std::pair{texts::kCopyAscii, PolynomialSyntax::Ascii}}) {
-        QAction* item = copy->addAction(caption);
+        QAction* item = copy->addAction(text(texts::tr(caption)));
         platform::connectGuarded(item, &QAction::triggered, &window, [&workbench, &window, syntax = syntax](auto&&...) {
             copyPolynomial(workbench, window, syntax);
         });

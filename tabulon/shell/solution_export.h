@@ -32,7 +32,12 @@ public:
 
     QAction* SaveSolutionItem;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The item's and the dialog's texts in the chosen language.
+    void translateTexts();
     // The solution of the polynomial on the screen, with the value at the
     // point typed in the value window and the estimate shown, if any.
     solution::SolutionInput input() const;

@@ -11,6 +11,7 @@
 #include <qt/message_box.h>
 #include <qt/window_frame.h>
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -18,27 +19,40 @@ namespace tabulon::shell {
 
 TForm14::TForm14(const Workbench& workbench, QWidget* parent)
     : QDialog(parent), Label1(new QLabel(this)), Label2(new QLabel(this)), Edit1(new platform::FocusEdit(this)),
-      Button1(new QPushButton("Вычислить", this)), Label3(new QLabel(this)), m_workbench(workbench)
+      Button1(new QPushButton(this)), Label3(new QLabel(this)), m_workbench(workbench)
 {
-    setWindowTitle("Вычисление значения ИМ в точке");
     setWindowFlags(windowFlags() | Qt::Tool);
     setFont(formFont());
     platform::fixClientSize(this, 337, 129);
     platform::centreOnScreen(this);
     Label1->move(16, 12);
-    setCaption(Label1, "Введите точку, в которой следует");
     Label2->move(16, 28);
-    setCaption(Label2, "вычислить значение ИМ:");
     Edit1->setGeometry(16, 52, 121, 21);
-    platform::relateCaption(Edit1, {Label1, Label2});
     Button1->setGeometry(160, 50, 89, 25);
     Button1->setFont(formFont(QFont::Bold));
     Label3->move(16, 92);
+    translateTexts();
 
     using platform::connectGuarded;
     connectGuarded(Edit1, &QLineEdit::textChanged, this, [this](const QString&) { Edit1Change(); });
     connectGuarded(Edit1, &platform::FocusEdit::focusLeft, this, [this](auto&&...) { Edit1Exit(); });
     connectGuarded(Button1, &QPushButton::clicked, this, [this](auto&&...) { Button1Click(); });
+}
+
+void TForm14::translateTexts()
+{
+    setWindowTitle(tr("Вычисление значения ИМ в точке"));
+    setCaption(Label1, tr("Введите точку, в которой следует"));
+    setCaption(Label2, tr("вычислить значение ИМ:"));
+    Button1->setText(tr("Вычислить"));
+    platform::relateCaption(Edit1, {Label1, Label2});
+}
+
+void TForm14::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        translateTexts();
 }
 
 void TForm14::emptyPointAndResult()

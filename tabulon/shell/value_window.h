@@ -35,7 +35,11 @@ public:
     void Edit1Exit();
     void Button1Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void translateTexts();
     const Workbench& m_workbench;
 };
 

@@ -1,6 +1,7 @@
 // The steps the three forms share: the forms' own check of the nodes and
 // the reduce-then-normalise step of each coefficient.
 #include "core/forms/forms.h"
+#include "core/workbench/messages.h"
 
 #include <errors/errors.h>
 
@@ -11,7 +12,7 @@ bool stopOnEqualNodes(const DoubleArray& x, int n, const char* message, ComputeO
     if (nodesDistinct(x, n))
         return false;
     outcome.stop = ComputeOutcome::Stop::Message;
-    outcome.message = message;
+    outcome.message = messages::tr(message);
     return true;
 }
 

@@ -249,64 +249,64 @@ std::string reasonFor(const mu::ParserError& error, std::string_view text, const
     case mu::ecIDENTIFIER_TOO_LONG: {
         if (isDigit(here) || here == ',') {
             const std::string number = tokenAt(text, parsed, at);
-            return number == "," || number == "." ? kExtraComma : fill(kBadNumber, {number});
+            return number == "," || number == "." ? tr(kExtraComma) : fill(tr(kBadNumber), {number});
         }
         if (isNameChar(here)) {
             const std::size_t end = runEnd(expression, at, isNameChar);
             const std::string_view name = expression.substr(at, end - at);
             if (name == "log")
-                return kAmbiguousLog;
+                return tr(kAmbiguousLog);
             const std::string typed = typedPart(text, parsed, at, end);
-            return fill(isFunctionName(name) ? kFunctionWithoutParen : kUnknownName, {typed});
+            return fill(isFunctionName(name) ? tr(kFunctionWithoutParen) : tr(kUnknownName), {typed});
         }
-        return fill(kSignOutOfPlace, {sign});
+        return fill(tr(kSignOutOfPlace), {sign});
     }
     case mu::ecUNEXPECTED_OPERATOR:
-        return fill(kSignOutOfPlace, {sign});
+        return fill(tr(kSignOutOfPlace), {sign});
     case mu::ecUNEXPECTED_EOF:
-        return kUnfinished;
+        return tr(kUnfinished);
     case mu::ecUNEXPECTED_ARG_SEP:
     case mu::ecUNEXPECTED_ARG:
-        return kSeparatorOutOfPlace;
+        return tr(kSeparatorOutOfPlace);
     case mu::ecUNEXPECTED_VAL:
     case mu::ecUNEXPECTED_VAR:
     case mu::ecUNEXPECTED_FUN:
         if (here == ',')
-            return kExtraComma;
-        return fill(kMissingOperator, {tokenAt(text, parsed, at)});
+            return tr(kExtraComma);
+        return fill(tr(kMissingOperator), {tokenAt(text, parsed, at)});
     case mu::ecUNEXPECTED_PARENS: {
         if (here != '(') {
             const std::string_view before = expression.substr(0, at);
             const auto opened = std::count(before.begin(), before.end(), '(');
             const auto closed = std::count(before.begin(), before.end(), ')');
-            return closed >= opened ? kUnpairedParen : kEmptyBeforeParen;
+            return closed >= opened ? tr(kUnpairedParen) : tr(kEmptyBeforeParen);
         }
         // "x(2)": a name that is not a function, followed by a bracket.
         std::size_t nameFrom = at;
         while (nameFrom > 0 && isNameChar(expression[nameFrom - 1]))
             --nameFrom;
         if (nameFrom < at && !isDigit(expression[nameFrom]))
-            return fill(kNameWithoutParen, {typedPart(text, parsed, nameFrom, at)});
-        return fill(kMissingOperator, {"("});
+            return fill(tr(kNameWithoutParen), {typedPart(text, parsed, nameFrom, at)});
+        return fill(tr(kMissingOperator), {"("});
     }
     case mu::ecMISSING_PARENS:
-        return kMissingClosingParen;
+        return tr(kMissingClosingParen);
     case mu::ecTOO_MANY_PARAMS:
-        return fill(kTooManyArguments, {error.GetToken()});
+        return fill(tr(kTooManyArguments), {error.GetToken()});
     case mu::ecTOO_FEW_PARAMS:
-        return fill(kTooFewArguments, {error.GetToken()});
+        return fill(tr(kTooFewArguments), {error.GetToken()});
     case mu::ecINTERNAL_ERROR:
         // muParser's own check on a sign with nothing after it ("x^-").
-        return at == expression.size() ? kUnfinished : kMalformed;
+        return at == expression.size() ? tr(kUnfinished) : tr(kMalformed);
     default:
-        return kMalformed;
+        return tr(kMalformed);
     }
 }
 
 std::string errorMessage(std::string_view text, const std::vector<TypedChar>& chars, std::size_t at,
                          const std::string& reason)
 {
-    return fill(kError, {std::to_string(at + 1), reason, excerpt(text, chars, at)});
+    return fill(tr(kError), {std::to_string(at + 1), reason, excerpt(text, chars, at)});
 }
 
 // The first character of the typed text that a formula cannot hold, and why.
@@ -320,9 +320,9 @@ std::optional<std::string> foreignCharacter(std::string_view text, const std::ve
                 || isFormulaSign(ascii))
                 continue;
         }
-        std::string reason = kControlSign;
+        std::string reason = tr(kControlSign);
         if (!isControl(c))
-            reason = fill(c.code >= 0x400 && c.code <= 0x4FF ? kCyrillicLetter : kUnusedSign, {shown(text, c)});
+            reason = fill(c.code >= 0x400 && c.code <= 0x4FF ? tr(kCyrillicLetter) : tr(kUnusedSign), {shown(text, c)});
         return errorMessage(text, chars, k, reason);
     }
     return std::nullopt;
@@ -456,9 +456,9 @@ FormulaReading readFormula(std::string_view text)
 {
     const std::vector<TypedChar> chars = typedChars(text, kMaxFormulaLength);
     if (chars.size() > kMaxFormulaLength)
-        return {std::nullopt, fill(kTooLong, {std::to_string(numtext::charCount(text)), std::to_string(kMaxFormulaLength)})};
+        return {std::nullopt, fill(tr(kTooLong), {std::to_string(numtext::charCount(text)), std::to_string(kMaxFormulaLength)})};
     if (std::all_of(chars.begin(), chars.end(), [](const TypedChar& c) { return c.code == ' ' || c.code == '\t'; }))
-        return {std::nullopt, kEmpty};
+        return {std::nullopt, tr(kEmpty)};
     if (auto message = foreignCharacter(text, chars))
         return {std::nullopt, std::move(*message)};
 
@@ -468,7 +468,7 @@ FormulaReading readFormula(std::string_view text)
         auto parser = std::make_unique<Formula::Parser>(parsed.expression);
         if (parser->parser.GetNumResults() != 1) {
             const std::size_t at = separatorOutsideFunction(parsed.expression).value_or(0);
-            return {std::nullopt, errorMessage(text, chars, parsed.origin[at], kSeparatorOutOfPlace)};
+            return {std::nullopt, errorMessage(text, chars, parsed.origin[at], tr(kSeparatorOutOfPlace))};
         }
         return {Formula(std::string(text), std::move(parser)), {}};
     } catch (const mu::ParserError& error) {
@@ -490,7 +490,7 @@ FormulaValues formulaValues(const Formula& formula, const std::vector<std::strin
         const long double node = numtext::readExtended(typed);
         const FormulaValue value = formula.at(static_cast<double>(node));
         if (value.kind != FormulaValue::Kind::Number) {
-            const char* pattern = value.kind == FormulaValue::Kind::Overflow ? kOverflowAtNode : kUndefinedAtNode;
+            const std::string pattern = tr(value.kind == FormulaValue::Kind::Overflow ? kOverflowAtNode : kUndefinedAtNode);
             return {std::nullopt, fill(pattern, {std::to_string(i + 1), numtext::generalText(node)})};
         }
         texts.push_back(numtext::generalText(value.value));

@@ -14,7 +14,7 @@ namespace {
 
 using namespace nodetexts;
 
-GridGeneration refusal(const char* message, GridField field) { return {std::nullopt, message, field}; }
+GridGeneration refusal(std::string message, GridField field) { return {std::nullopt, std::move(message), field}; }
 
 std::optional<long double> readBound(const std::string& text)
 {
@@ -54,22 +54,22 @@ GridGeneration generateGrid(const GridRequest& request)
 {
     const auto a = readBound(request.from);
     if (!a)
-        return refusal(kFromNotNumber, GridField::From);
+        return refusal(tr(kFromNotNumber), GridField::From);
     const auto b = readBound(request.to);
     if (!b)
-        return refusal(kToNotNumber, GridField::To);
+        return refusal(tr(kToNotNumber), GridField::To);
     int n = 0;
     try {
         n = numtext::readInt(request.count);
     } catch (const numtext::ConversionError&) {
-        return refusal(kCountNotInteger, GridField::Count);
+        return refusal(tr(kCountNotInteger), GridField::Count);
     }
     if (n < kMinPoints || n > kMaxPoints)
-        return refusal(kCountOutOfRange, GridField::Count);
+        return refusal(tr(kCountOutOfRange), GridField::Count);
     if (!(*a < *b))
-        return refusal(kIntervalOrder, GridField::From);
+        return refusal(tr(kIntervalOrder), GridField::From);
     if (!std::isfinite(*b - *a))
-        return refusal(kIntervalTooLong, GridField::From);
+        return refusal(tr(kIntervalTooLong), GridField::From);
     return generateGrid(*a, *b, n, request.spacing);
 }
 
@@ -82,7 +82,7 @@ GridGeneration generateGrid(long double a, long double b, int n, NodeSpacing spa
     // Compute compares the abscissas as it reads them from their texts.
     for (int i = 1; i < n; ++i)
         if (numtext::readExtended(table.abscissas[i - 1]) == numtext::readExtended(table.abscissas[i]))
-            return refusal(kIntervalTooShort, GridField::From);
+            return refusal(tr(kIntervalTooShort), GridField::From);
     return {table, {}, GridField::From, a, b, spacing};
 }
 

@@ -51,7 +51,7 @@ bool isAbscissaNumber(std::string_view text)
 std::optional<std::string> countRefusal(int count)
 {
     if (count < kMinPoints || count > kMaxPoints)
-        return fill(kNodeCount, {std::to_string(count)});
+        return fill(tr(kNodeCount), {std::to_string(count)});
     return std::nullopt;
 }
 
@@ -65,7 +65,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
 {
     const auto& rows = block.rows;
     if (rows.empty())
-        return refusal(kNoTable);
+        return refusal(tr(kNoTable));
 
     std::vector<Cell> xs;
     std::optional<std::vector<Cell>> ys;
@@ -88,7 +88,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
     const auto uneven = [&]() -> std::optional<std::string> {
         for (const auto& row : rows)
             if (row.cells.size() != rows.front().cells.size())
-                return fill(kUnevenRows, {std::to_string(rows.front().line), std::to_string(row.line)});
+                return fill(tr(kUnevenRows), {std::to_string(rows.front().line), std::to_string(row.line)});
         return std::nullopt;
     };
 
@@ -110,7 +110,7 @@ NodeTableReading tableOfBlock(const CellBlock& block)
         }
     } else {
         if (widest > 2)
-            return refusal(kTooManyColumns);
+            return refusal(tr(kTooManyColumns));
         if (const auto message = uneven())
             return refusal(*message);
         xs = column(0);
@@ -190,14 +190,14 @@ std::optional<NodeTableReading> resultFileTable(std::string_view text)
     if (at == lines.size())
         return std::nullopt;
     if (at + 2 >= lines.size() || !lines[at + 1].starts_with(kNodesPrefix) || !lines[at + 2].starts_with(kValuesPrefix))
-        return refusal(kResultFileNoTable);
+        return refusal(tr(kResultFileNoTable));
 
     NodeTable table;
     table.abscissas = resultCells(lines[at + 1].substr(kNodesPrefix.size()));
     table.values = resultCells(lines[at + 2].substr(kValuesPrefix.size()));
     const std::size_t n = std::max(table.abscissas.size(), table.values->size());
     if (n == 0)
-        return refusal(kResultFileNoTable);
+        return refusal(tr(kResultFileNoTable));
     table.abscissas.resize(n);
     table.values->resize(n);
     if (const auto message = countRefusal(static_cast<int>(n)))
@@ -217,15 +217,15 @@ std::string readFailure(const std::string& path, const platform::files::FileFail
     using platform::files::FileReason;
     std::string reason;
     switch (failure.reason) {
-    case FileReason::TooLarge: return fill(kFileTooLarge, {fileName(path)});
-    case FileReason::Missing: reason = kNoSuchFile; break;
-    case FileReason::Access: reason = kAccessDenied; break;
-    case FileReason::IsFolder: reason = kIsFolder; break;
-    case FileReason::NotRegular: reason = kNotRegular; break;
-    case FileReason::LinkLoop: reason = kLinkLoop; break;
-    default: reason = fill(kIoError, {std::to_string(failure.error)}); break;
+    case FileReason::TooLarge: return fill(tr(kFileTooLarge), {fileName(path)});
+    case FileReason::Missing: reason = tr(kNoSuchFile); break;
+    case FileReason::Access: reason = tr(kAccessDenied); break;
+    case FileReason::IsFolder: reason = tr(kIsFolder); break;
+    case FileReason::NotRegular: reason = tr(kNotRegular); break;
+    case FileReason::LinkLoop: reason = tr(kLinkLoop); break;
+    default: reason = fill(tr(kIoError), {std::to_string(failure.error)}); break;
     }
-    return fill(kFileUnreadable, {fileName(path), reason});
+    return fill(tr(kFileUnreadable), {fileName(path), reason});
 }
 
 // A block of text as a node table, its cells read by `readBlock`.
@@ -257,7 +257,7 @@ NodeTableReading readNodeTableFile(const std::string& path)
         return refusal(readFailure(path, *file.failure));
     const numtext::DecodedText decoded = numtext::decodeText(file.bytes);
     if (decoded.encoding != numtext::TextEncoding::Utf16 && file.bytes.find('\0') != std::string::npos)
-        return refusal(fill(kNotText, {fileName(path)}));
+        return refusal(fill(tr(kNotText), {fileName(path)}));
     return readNodeTableText(decoded.text);
 }
 

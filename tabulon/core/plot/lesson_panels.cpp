@@ -72,17 +72,17 @@ std::shared_ptr<const PiecewiseInterpolant> piecewise(PiecewiseInterpolant::Kind
 
 std::string lebesgueReadout(const NodeReadouts& r, const Curves& c)
 {
-    return fill(plot_texts::kLebesgueReadout, {shortNumber(r.lebesgue.value), interval(c.from, c.to)});
+    return fill(plot_texts::tr(plot_texts::kLebesgueReadout), {shortNumber(r.lebesgue.value), interval(c.from, c.to)});
 }
 
 std::string omegaReadout(const NodeReadouts& r, const Curves& c)
 {
-    return fill(plot_texts::kOmegaReadout, {r.omega.text(), interval(c.from, c.to)});
+    return fill(plot_texts::tr(plot_texts::kOmegaReadout), {r.omega.text(), interval(c.from, c.to)});
 }
 
 std::string errorReadout(const Maximum& m, const Curves& c)
 {
-    return fill(m.unbounded ? plot_texts::kUnbounded : plot_texts::kMaxError,
+    return fill(m.unbounded ? plot_texts::tr(plot_texts::kUnbounded) : plot_texts::tr(plot_texts::kMaxError),
                 {shortNumber(m.value), interval(c.from, c.to)});
 }
 
@@ -111,8 +111,8 @@ void addPiecewiseCurves(Panel& upper, const PlotModel& model, double low, double
 {
     const Curves& c = model.curves;
     std::string readouts;
-    const auto add = [&](const std::shared_ptr<const PiecewiseInterpolant>& curve, const char* legend, Colour colour,
-                         const std::optional<Maximum>& maximum, const char* readout) {
+    const auto add = [&](const std::shared_ptr<const PiecewiseInterpolant>& curve, const std::string& legend, Colour colour,
+                         const std::optional<Maximum>& maximum, const std::string& readout) {
         if (!curve)
             return;
         std::vector<double> y(c.x.size());
@@ -121,9 +121,9 @@ void addPiecewiseCurves(Panel& upper, const PlotModel& model, double low, double
         if (maximum)
             readouts += (readouts.empty() ? "" : ";   ") + fill(readout, {shortNumber(maximum->value)});
     };
-    add(model.spline, plot_texts::kSpline, Colour::Green, model.splineMaximum, plot_texts::kSplineReadout);
-    add(model.brokenLine, plot_texts::kBrokenLine, Colour::Orange, model.brokenLineMaximum,
-        plot_texts::kBrokenLineReadout);
+    add(model.spline, plot_texts::tr(plot_texts::kSpline), Colour::Green, model.splineMaximum, plot_texts::tr(plot_texts::kSplineReadout));
+    add(model.brokenLine, plot_texts::tr(plot_texts::kBrokenLine), Colour::Orange, model.brokenLineMaximum,
+        plot_texts::tr(plot_texts::kBrokenLineReadout));
     if (!readouts.empty())
         upper.title += "\n" + readouts;
 }
@@ -143,12 +143,12 @@ void addNodePanel(Scene& scene, const PlotModel& model, const PlotOptions& optio
     lower.height = 0.4;
     lower.xTitle = plot_texts::kAxisX;
     lower.logY = log;
-    lower.title = lebesgue ? plot_texts::kLebesgueTitle : plot_texts::kOmegaTitle;
+    lower.title = lebesgue ? plot_texts::tr(plot_texts::kLebesgueTitle) : plot_texts::tr(plot_texts::kOmegaTitle);
     lower.title += ": " + (lebesgue ? lebesgueReadout(*sets[0], c) : omegaReadout(*sets[0], c));
     if (sets.size() > 1)
-        lower.title += "\n" + (lebesgue ? fill(plot_texts::kLebesgueReadoutChebyshev,
+        lower.title += "\n" + (lebesgue ? fill(plot_texts::tr(plot_texts::kLebesgueReadoutChebyshev),
                                                  {shortNumber(sets[1]->lebesgue.value)})
-                                          : fill(plot_texts::kOmegaReadoutChebyshev, {sets[1]->omega.text()}));
+                                          : fill(plot_texts::tr(plot_texts::kOmegaReadoutChebyshev), {sets[1]->omega.text()}));
 
     // omega far from 1 is drawn divided by a power of ten, the same for both sets.
     double exponent = 0;
@@ -216,7 +216,7 @@ void addNodePanel(Scene& scene, const PlotModel& model, const PlotOptions& optio
         {log ? plot_texts::kAbsOmegaLegend : plot_texts::kOmegaLegend,
          log ? plot_texts::kChebyshevAbsOmegaLegend : plot_texts::kChebyshevOmegaLegend}};
     for (std::size_t k = 0; k < values.size(); ++k)
-        lower.series.push_back(line(legends[lebesgue ? 0 : 1][k], k == 0 ? Colour::Blue : Colour::Red,
+        lower.series.push_back(line(plot_texts::tr(legends[lebesgue ? 0 : 1][k]), k == 0 ? Colour::Blue : Colour::Red,
                                     pieces(c.x, values[k], nullptr, low, high), k == 1));
     scene.panels.front().height = 0.6;
     scene.panels.push_back(std::move(lower));
@@ -240,7 +240,7 @@ Scene convergenceScene(const PlotModel& model, const Convergence& errors)
     if (model.empty)
         return model.scene;
     if (!model.input.function.present())
-        return platform::plot::hintScene(plot_texts::kConvergenceTableOnly, plot_texts::kAxisN,
+        return platform::plot::hintScene(plot_texts::tr(plot_texts::kConvergenceTableOnly), plot_texts::kAxisN,
                                          plot_texts::kAxisMaxError);
     const Curves& c = model.curves;
     const std::string where = interval(c.from, c.to);
@@ -248,9 +248,9 @@ Scene convergenceScene(const PlotModel& model, const Convergence& errors)
     Scene scene;
     scene.x = {kConvergenceFrom - 1, kConvergenceTo + 1};
     Panel panel;
-    panel.title = fill(plot_texts::kConvergenceTitle, {where}) + "\n" + plot_texts::kConvergenceCaption;
+    panel.title = fill(plot_texts::tr(plot_texts::kConvergenceTitle), {where}) + "\n" + plot_texts::tr(plot_texts::kConvergenceCaption);
     if (errors.unbounded)
-        panel.title += "\n" + fill(plot_texts::kConvergenceUnbounded, {where});
+        panel.title += "\n" + fill(plot_texts::tr(plot_texts::kConvergenceUnbounded), {where});
     panel.xTitle = plot_texts::kAxisN;
     panel.yTitle = plot_texts::kAxisMaxError;
     panel.logY = true;
@@ -265,7 +265,7 @@ Scene convergenceScene(const PlotModel& model, const Convergence& errors)
                 fit.take(v);
     panel.yDefault = panel.yAll = decades(fit.low, fit.empty() ? 1 : fit.high);
     const double floor = panel.yAll.from / 2;  // an error of 0 runs off the frame
-    const auto curve = [&](const std::vector<double>& values, const char* legend, Colour colour, bool dashed) {
+    const auto curve = [&](const std::vector<double>& values, const std::string& legend, Colour colour, bool dashed) {
         std::vector<double> y = values;
         for (double& v : y)
             if (std::isfinite(v))
@@ -283,8 +283,8 @@ Scene convergenceScene(const PlotModel& model, const Convergence& errors)
                     dots.pieces[0].push_back(point);
         panel.series.push_back(std::move(dots));
     };
-    curve(errors.uniform, plot_texts::kUniformNodes, Colour::Blue, false);
-    curve(errors.chebyshev, plot_texts::kChebyshevNodeSet, Colour::Red, true);
+    curve(errors.uniform, plot_texts::tr(plot_texts::kUniformNodes), Colour::Blue, false);
+    curve(errors.chebyshev, plot_texts::tr(plot_texts::kChebyshevNodeSet), Colour::Red, true);
 
     Series current;
     current.kind = Series::Kind::VerticalLine;
@@ -299,7 +299,7 @@ Scene convergenceScene(const PlotModel& model, const Convergence& errors)
 std::string convergenceCsv(const Convergence& errors)
 {
     const auto number = [](double v) { return std::isfinite(v) ? numtext::generalText(v) : std::string(); };
-    std::string text = plot_texts::kConvergenceCsvHeader;
+    std::string text = plot_texts::tr(plot_texts::kConvergenceCsvHeader);
     text += '\n';
     for (std::size_t i = 0; i < errors.uniform.size() && i < errors.chebyshev.size(); ++i)
         text += std::to_string(kConvergenceFrom + static_cast<int>(i)) + ';' + number(errors.uniform[i]) + ';' +
@@ -319,7 +319,7 @@ std::string convergencePointerText(const Convergence& errors, double n)
         // No value: f is undefined at a node of that N.
         return std::isnan(v) ? std::string("—") : std::isinf(v) ? std::string("∞") : shortNumber(v);
     };
-    return fill(plot_texts::kConvergencePointer,
+    return fill(plot_texts::tr(plot_texts::kConvergencePointer),
                 {std::to_string(static_cast<int>(nearest)), value(errors.uniform[i]), value(errors.chebyshev[i])});
 }
 
@@ -332,21 +332,21 @@ std::vector<std::string> reportLines(const PlotModel& model)
     if (model.maximum)
         lines.push_back(errorReadout(*model.maximum, c));
     if (model.chebyshevMaximum)
-        lines.push_back(fill(plot_texts::kMaxErrorChebyshev, {shortNumber(model.chebyshevMaximum->value)}));
+        lines.push_back(fill(plot_texts::tr(plot_texts::kMaxErrorChebyshev), {shortNumber(model.chebyshevMaximum->value)}));
     else if (model.maximum && !model.chebyshev && model.chebyshevNodeReadouts)
-        lines.push_back(plot_texts::kChebyshevUnavailableNodes);
+        lines.push_back(plot_texts::tr(plot_texts::kChebyshevUnavailableNodes));
     if (model.nodeReadouts)
         lines.push_back(lebesgueReadout(*model.nodeReadouts, c));
     if (model.chebyshevNodeReadouts)
-        lines.push_back(fill(plot_texts::kLebesgueReadoutChebyshev, {shortNumber(model.chebyshevNodeReadouts->lebesgue.value)}));
+        lines.push_back(fill(plot_texts::tr(plot_texts::kLebesgueReadoutChebyshev), {shortNumber(model.chebyshevNodeReadouts->lebesgue.value)}));
     if (model.nodeReadouts)
         lines.push_back(omegaReadout(*model.nodeReadouts, c));
     if (model.chebyshevNodeReadouts)
-        lines.push_back(fill(plot_texts::kOmegaReadoutChebyshev, {model.chebyshevNodeReadouts->omega.text()}));
+        lines.push_back(fill(plot_texts::tr(plot_texts::kOmegaReadoutChebyshev), {model.chebyshevNodeReadouts->omega.text()}));
     if (model.splineMaximum)
-        lines.push_back(fill(plot_texts::kSplineReadout, {shortNumber(model.splineMaximum->value)}));
+        lines.push_back(fill(plot_texts::tr(plot_texts::kSplineReadout), {shortNumber(model.splineMaximum->value)}));
     if (model.brokenLineMaximum)
-        lines.push_back(fill(plot_texts::kBrokenLineReadout, {shortNumber(model.brokenLineMaximum->value)}));
+        lines.push_back(fill(plot_texts::tr(plot_texts::kBrokenLineReadout), {shortNumber(model.brokenLineMaximum->value)}));
     return lines;
 }
 

@@ -55,7 +55,7 @@ std::string PlotFunction::name() const
 {
     if (m_formula)
         return plot_texts::kTypedFunction + m_formula->text();
-    return m_test != 0 ? plot_texts::kFunctions.at(static_cast<std::size_t>(m_test - 1)) : std::string();
+    return m_test != 0 ? plot_texts::tr(plot_texts::kFunctions.at(static_cast<std::size_t>(m_test - 1))) : std::string();
 }
 
 }  // namespace tabulon::plot

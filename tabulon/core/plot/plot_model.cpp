@@ -53,17 +53,17 @@ Series markers(std::string legend, Colour colour, const std::vector<double>& x, 
 
 // The form that was computed, as the legend and as the title name it.
 struct FormNames {
-    const char* legend;
-    const char* title;
+    std::string legend;
+    std::string title;
 };
 
 FormNames formNames(const WorkbenchState& state)
 {
     if (state.NewtonMode)
-        return {plot_texts::kNewton, plot_texts::kTitleNewton};
+        return {plot_texts::tr(plot_texts::kNewton), plot_texts::tr(plot_texts::kTitleNewton)};
     if (state.LagrangeMode)
-        return {plot_texts::kLagrange, plot_texts::kTitleLagrange};
-    return {plot_texts::kPowers, plot_texts::kTitlePowers};
+        return {plot_texts::tr(plot_texts::kLagrange), plot_texts::tr(plot_texts::kTitleLagrange)};
+    return {plot_texts::tr(plot_texts::kPowers), plot_texts::tr(plot_texts::kTitlePowers)};
 }
 
 std::string interval(const Curves& curves)
@@ -79,10 +79,10 @@ std::string nodesTitle(int n, std::optional<NodeSpacing> grid, bool functionTask
     const char* const* forms = !grid                              ? plot_texts::kNodesCounted
                                : *grid == NodeSpacing::Chebyshev ? plot_texts::kChebyshevNodesCounted
                                                                  : plot_texts::kUniformNodesCounted;
-    const std::string nodes = std::to_string(n) + " " + platform::countForm(n, forms[0], forms[1], forms[2]);
+    const std::string nodes = std::to_string(n) + " " + plot_texts::tr(platform::countForm(n, forms[0], forms[1], forms[2]));
     if (!grid && !functionTask)
         return nodes;
-    return fill(plot_texts::kNodesOn, {nodes, interval(curves)});
+    return fill(plot_texts::tr(plot_texts::kNodesOn), {nodes, interval(curves)});
 }
 
 // f of the function task's test function, or of the formula whose values
@@ -99,7 +99,7 @@ PlotFunction plotFunction(const WorkbenchState& state, const TextGrid& nodes)
     return {};
 }
 
-Scene hintScene(const char* hint = plot_texts::kHint)
+Scene hintScene(const std::string& hint = plot_texts::tr(plot_texts::kHint))
 {
     return platform::plot::hintScene(hint, plot_texts::kAxisX, plot_texts::kAxisY);
 }
@@ -107,7 +107,7 @@ Scene hintScene(const char* hint = plot_texts::kHint)
 // A plot whose numbers do not fit a picture: only the line that says so.
 Scene failedScene()
 {
-    Scene scene = hintScene(plot_texts::kUndrawable);
+    Scene scene = hintScene(plot_texts::tr(plot_texts::kUndrawable));
     scene.failed = true;
     return scene;
 }
@@ -130,7 +130,7 @@ bool drawable(const Scene& scene)
     });
 }
 
-Scene makeScene(const PlotModel& model, const char* form, const std::string& upperTitle, const ShownResults& shown,
+Scene makeScene(const PlotModel& model, const std::string& form, const std::string& upperTitle, const ShownResults& shown,
                 const PlotOptions& options)
 {
     const Curves& c = model.curves;
@@ -144,7 +144,7 @@ Scene makeScene(const PlotModel& model, const char* form, const std::string& upp
     Panel upper;
     upper.title = upperTitle;
     if (c.polesUnresolved)
-        upper.title += "\n" + std::string(plot_texts::kPolesTooDense);
+        upper.title += "\n" + plot_texts::tr(plot_texts::kPolesTooDense);
     upper.xTitle = plot_texts::kAxisX;
     upper.yTitle = plot_texts::kAxisY;
     upper.height = functionTask ? 0.6 : 1;
@@ -179,11 +179,11 @@ Scene makeScene(const PlotModel& model, const char* form, const std::string& upp
                                     pieces(c.x, c.f, &c.joined, low, high)));
     upper.series.push_back(line(form, Colour::Blue, pieces(c.x, c.p, nullptr, low, high)));
     if (model.chebyshev)
-        upper.series.push_back(line(plot_texts::kChebyshev, Colour::Red, pieces(c.x, c.c, nullptr, low, high), true));
+        upper.series.push_back(line(plot_texts::tr(plot_texts::kChebyshev), Colour::Red, pieces(c.x, c.c, nullptr, low, high), true));
     addPiecewiseCurves(upper, model, low, high);
-    upper.series.push_back(markers(plot_texts::kNodes, Colour::Blue, in.nodeX, in.nodeY, n <= kLabelledNodes));
+    upper.series.push_back(markers(plot_texts::tr(plot_texts::kNodes), Colour::Blue, in.nodeX, in.nodeY, n <= kLabelledNodes));
     if (model.chebyshev)
-        upper.series.push_back(markers(plot_texts::kChebyshevNodes, Colour::Red, model.chebyshev->nodes(),
+        upper.series.push_back(markers(plot_texts::tr(plot_texts::kChebyshevNodes), Colour::Red, model.chebyshev->nodes(),
                                        model.chebyshev->values(), false));
     scene.panels.push_back(std::move(upper));
     if (options.lower != LowerPanel::Error) {
@@ -199,24 +199,24 @@ Scene makeScene(const PlotModel& model, const char* form, const std::string& upp
     lower.xTitle = plot_texts::kAxisX;
     lower.logY = options.logError;
     lower.yTitle = options.logError ? plot_texts::kAxisAbsError : plot_texts::kAxisError;
-    std::string title = plot_texts::kErrorTitle;
+    std::string title = plot_texts::tr(plot_texts::kErrorTitle);
     if (model.maximum) {
         const Maximum& m = *model.maximum;
-        title += ": " + fill(m.unbounded ? plot_texts::kUnbounded : plot_texts::kMaxError,
+        title += ": " + fill(m.unbounded ? plot_texts::tr(plot_texts::kUnbounded) : plot_texts::tr(plot_texts::kMaxError),
                              {shortNumber(m.value), interval(c)});
     }
     if (shown.estimate)
-        title += "    " + std::string(plot_texts::kEstimate) + "e = " +
+        title += "    " + plot_texts::tr(plot_texts::kEstimate) + "e = " +
                  numtext::coefficientExponentForm(numtext::generalText(*shown.estimate));
     if (options.compare) {
         if (model.chebyshevMaximum)
-            title += "\n" + fill(plot_texts::kMaxErrorChebyshev, {shortNumber(model.chebyshevMaximum->value)});
+            title += "\n" + fill(plot_texts::tr(plot_texts::kMaxErrorChebyshev), {shortNumber(model.chebyshevMaximum->value)});
         else if (!model.chebyshev) {
             // The first Chebyshev node where f has no value.
             const std::vector<double> nodes = chebyshevNodes(n, c.from, c.to);
             for (double x : nodes)
                 if (std::isnan(in.function(x))) {
-                    title += "\n" + fill(plot_texts::kChebyshevUnavailable, {shortNumber(x, 6)});
+                    title += "\n" + fill(plot_texts::tr(plot_texts::kChebyshevUnavailable), {shortNumber(x, 6)});
                     break;
                 }
         }
@@ -274,7 +274,7 @@ Scene makeScene(const PlotModel& model, const char* form, const std::string& upp
     lower.series.push_back(line(options.logError ? plot_texts::kAbsError : plot_texts::kError, Colour::Blue,
                                 pieces(c.x, e, &c.joined, lowE, highE)));
     if (model.chebyshev)
-        lower.series.push_back(line(options.logError ? plot_texts::kChebyshevAbsError : plot_texts::kChebyshevError,
+        lower.series.push_back(line(options.logError ? plot_texts::tr(plot_texts::kChebyshevAbsError) : plot_texts::tr(plot_texts::kChebyshevError),
                                     Colour::Red, pieces(c.x, ec, &c.joined, lowE, highE), true));
     scene.panels.push_back(std::move(lower));
     return scene;
@@ -356,17 +356,17 @@ std::string pointerText(const PlotModel& model, double x)
 {
     if (model.empty)
         return {};
-    const auto text = [](const char* pattern, double v) { return fill(pattern, {shortNumber(v, 6)}); };
+    const auto text = [](const std::string& pattern, double v) { return fill(pattern, {shortNumber(v, 6)}); };
     std::string line = text(plot_texts::kPointerX, x);
     double p = 0;
     model.input.polynomial({&x, 1}, {&p, 1});
     line += "    " + text(plot_texts::kPointerP, p);
     if (model.input.function.present()) {
         const double f = model.input.function(x);
-        line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, {plot_texts::kUndefined}) : text(plot_texts::kPointerF, f));
+        line += "    " + (std::isnan(f) ? fill(plot_texts::kPointerF, {plot_texts::tr(plot_texts::kUndefined)}) : text(plot_texts::kPointerF, f));
     }
     if (model.chebyshev)
-        line += "    " + text(plot_texts::kPointerC, (*model.chebyshev)(x));
+        line += "    " + text(plot_texts::tr(plot_texts::kPointerC), (*model.chebyshev)(x));
     return line;
 }
 
@@ -381,7 +381,7 @@ std::string csvText(const PlotModel& model)
     const auto number = [](double v) { return std::isfinite(v) ? numtext::generalText(v) : std::string(); };
     std::string text = plot_texts::kCsvHeader;
     if (model.chebyshev)
-        text += plot_texts::kCsvHeaderChebyshev;
+        text += plot_texts::tr(plot_texts::kCsvHeaderChebyshev);
     text += '\n';
     for (std::size_t i = 0; i < c.x.size(); ++i) {
         const double f = c.f.empty() ? std::numeric_limits<double>::quiet_NaN() : c.f[i];

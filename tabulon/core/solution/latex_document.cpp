@@ -537,7 +537,7 @@ DocumentOutcome solutionDocument(const SolutionInput& input)
         return {std::nullopt, solved.message};
     std::string document = latexDocument(input, *solved.solution);
     if (document.size() > kMaxDocumentBytes)
-        return {std::nullopt, fillIn(texts::kDocumentTooLarge, std::to_string(kMaxDocumentBytes / (1024 * 1024)))};
+        return {std::nullopt, fillIn(texts::tr(texts::kDocumentTooLarge), std::to_string(kMaxDocumentBytes / (1024 * 1024)))};
     return {std::move(document), {}};
 }
 

@@ -111,7 +111,7 @@ std::optional<std::string> readTexts(const std::vector<std::string>& cells, std:
     for (const std::string& text : cells) {
         const auto decimal = readDecimalText(text);
         if (!decimal)
-            return platform::fill(texts::kNotADecimal, {quoted(text)});
+            return platform::fill(texts::tr(texts::kNotADecimal), {quoted(text)});
         decimals.push_back(*decimal);
         values.push_back(exactValue(*decimal));
     }
@@ -123,7 +123,7 @@ std::optional<std::string> coincidingNode(const SolutionInput& input, const Rati
     for (std::size_t i = 0; i < x.size(); ++i)
         for (std::size_t j = i + 1; j < x.size(); ++j)
             if (x[i] == x[j])
-                return platform::fill(texts::kEqualNodes, {quoted(input.xTexts[j])});
+                return platform::fill(texts::tr(texts::kEqualNodes), {quoted(input.xTexts[j])});
     return std::nullopt;
 }
 
@@ -198,7 +198,7 @@ SolveOutcome solve(const SolutionInput& input)
             }
         }
     } catch (const SolutionTooLarge&) {
-        return {std::nullopt, texts::kTooLarge};
+        return {std::nullopt, texts::tr(texts::kTooLarge)};
     }
     const std::size_t shown = std::min(input.windowCoefficients.size(), s.formCoefficients.size());
     for (std::size_t k = 0; k < shown; ++k)

@@ -1,32 +1,39 @@
 // The texts of the worked solution: the menu items, the messages, and every
 // sentence of the LaTeX document.  "%1" and "%2" are filled in.  The
 // document's sentences are LaTeX: what they hold in $...$ is a formula.
+// The menu items and the messages are marked for translation; the document
+// is written in Russian whatever language the program speaks.
 #pragma once
 
+#include <i18n/translate.h>
+
 #include <array>
+#include <string>
 
 namespace tabulon::solution::texts {
 
+inline std::string tr(const char* text) { return platform::i18n::translate("tabulon::solution::texts", text); }
+
 // ---- the window ----
-inline constexpr const char* kSaveItem = "Сохранить решение…";
-inline constexpr const char* kSaveDialogTitle = "Сохранить решение";
-inline constexpr const char* kSaveFilter = "Документ LaTeX (*.tex)";
-inline constexpr const char* kSaveName = "решение.tex";
-inline constexpr const char* kCopyMenu = "Копировать многочлен как";
+inline constexpr const char* kSaveItem = TRANSLATABLE("tabulon::solution::texts", "Сохранить решение…");
+inline constexpr const char* kSaveDialogTitle = TRANSLATABLE("tabulon::solution::texts", "Сохранить решение");
+inline constexpr const char* kSaveFilter = TRANSLATABLE("tabulon::solution::texts", "Документ LaTeX (*.tex)");
+inline constexpr const char* kSaveName = TRANSLATABLE("tabulon::solution::texts", "решение.tex");
+inline constexpr const char* kCopyMenu = TRANSLATABLE("tabulon::solution::texts", "Копировать многочлен как");
 inline constexpr const char* kCopyLatex = "LaTeX";
 inline constexpr const char* kCopyPython = "Python";
-inline constexpr const char* kCopyAscii = "ASCII (таблицы, калькуляторы)";
+inline constexpr const char* kCopyAscii = TRANSLATABLE("tabulon::solution::texts", "ASCII (таблицы, калькуляторы)");
 
 // ---- messages ----
 // "%1": the cell's text, at most 40 characters of it.
 inline constexpr const char* kNotADecimal =
-    "Решение не составлено: «%1» в таблице узлов — не конечная десятичная дробь или слишком длинное число.";
+    TRANSLATABLE("tabulon::solution::texts", "Решение не составлено: «%1» в таблице узлов — не конечная десятичная дробь или слишком длинное число.");
 inline constexpr const char* kEqualNodes =
-    "Решение не составлено: в таблице узлов два узла записаны одним и тем же числом «%1».";
+    TRANSLATABLE("tabulon::solution::texts", "Решение не составлено: в таблице узлов два узла записаны одним и тем же числом «%1».");
 inline constexpr const char* kTooLarge =
-    "Решение не составлено: точные дроби получаются длиннее 2000 цифр. Уменьшите число узлов или число знаков в них.";
+    TRANSLATABLE("tabulon::solution::texts", "Решение не составлено: точные дроби получаются длиннее 2000 цифр. Уменьшите число узлов или число знаков в них.");
 inline constexpr const char* kDocumentTooLarge =
-    "Решение не составлено: документ получается больше %1 МБ. Уменьшите число узлов или число знаков в них.";
+    TRANSLATABLE("tabulon::solution::texts", "Решение не составлено: документ получается больше %1 МБ. Уменьшите число узлов или число знаков в них.");
 // tabulon-cli: an unknown name after --format.
 inline constexpr const char* kCliFormatOption = "--format: latex, python или/or ascii";
 

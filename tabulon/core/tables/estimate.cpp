@@ -49,7 +49,7 @@ EstimateOutcome estimateError(WorkbenchState& state)
     // A point of the extended grid outside the function's domain has no
     // value, and every difference of order N sees each point.
     if (!valuesAreFinite(state, n + 4)) {
-        outcome.message = messages::kEstimateOutsideDomain;
+        outcome.message = messages::tr(messages::kEstimateOutsideDomain);
         return outcome;
     }
 
@@ -57,7 +57,7 @@ EstimateOutcome estimateError(WorkbenchState& state)
     for (int i = 0; i < 4; ++i) {
         const double difference = table[i][n + 1];
         if (!std::isfinite(difference)) {
-            outcome.message = messages::kEstimateOverflow;
+            outcome.message = messages::tr(messages::kEstimateOverflow);
             return outcome;
         }
         largest = std::max(largest, std::fabs(difference));

@@ -110,10 +110,10 @@ void runChecksAndForm(WorkbenchState& state, WorkbenchGrids& grids, ComputeOutco
     TextGrid& nodes = grids.nodes;
 
     if (!nodeTableComplete(state, nodes))
-        return stopWithMessage(outcome, messages::kNotAllData);
+        return stopWithMessage(outcome, messages::tr(messages::kNotAllData));
     const std::optional<ExtendedArray> abscissas = distinctAbscissas(n, nodes);
     if (!abscissas)
-        return stopWithMessage(outcome, messages::kEqualAbscissas);
+        return stopWithMessage(outcome, messages::tr(messages::kEqualAbscissas));
     std::copy_n(abscissas->begin(), n, state.NodeX.begin());
 
     if (state.testFunctionChosen()) {

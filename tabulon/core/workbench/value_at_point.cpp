@@ -200,7 +200,7 @@ PointValue pointValue(const WorkbenchState& state, const std::string& typed)
     PointValue result;
     result.entry = typed;
     if (typed.empty()) {
-        result.message = messages::kNoPoint;
+        result.message = messages::tr(messages::kNoPoint);
         return result;
     }
     result.entry = numtext::firstDotToComma(typed);
@@ -211,7 +211,7 @@ PointValue pointValue(const WorkbenchState& state, const std::string& typed)
         return result;
     }
     if (!state.PolynomialShown) {
-        result.message = messages::kNoPolynomial;
+        result.message = messages::tr(messages::kNoPolynomial);
         result.resultWithdrawn = true;
         return result;
     }

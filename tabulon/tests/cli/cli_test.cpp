@@ -243,6 +243,83 @@ TEST(TabulonCli, UsageErrorsAndHelp)
     EXPECT_EQ(version.err, "");
 }
 
+// --lang en: the messages, the readouts and the help in English; the
+// result's lines (the result file's own, read back by the program) and the
+// numbers as without it.
+TEST(TabulonCliEnglish, EachFormPrintsWhatTheRussianRunPrints)
+{
+    for (const char* form : {"lagrange", "powers", "newton"}) {
+        const std::vector<std::string> args{"--form", form, "--x", "0;0,5;1", "--function", "5", "--at", "0.25",
+                                            "--estimate"};
+        std::vector<std::string> english{"--lang", "en"};
+        english.insert(english.end(), args.begin(), args.end());
+        const CliRun run = runCli(english);
+        EXPECT_EQ(run.status, 0) << form;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, runCli(args).out) << form;
+    }
+}
+
+TEST(TabulonCliEnglish, MessagesInEnglish)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--form", "lagrange", "--x", "1", "--y", "1"}, "Enter a positive number\nnot greater than 50"},
+        {{"--form", "lagrange", "--x", "0;1;2", "--function", "1"},
+         "The argument value entered lies outside \nthe domain of the function"},
+        {{"--form", "powers", "--x", "1;1,0", "--y", "1;2"}, "Enter distinct argument values."},
+        {{"--form", "lagrange", "--x", "1;2;3", "--y", "1;;9"}, "Not all data are entered."},
+        {{"--form", "lagrange", "--x", "1;2", "--y", "1;4", "--at", ""}, "Enter the point."},
+        {{"--form", "lagrange", "--x", "1;2", "--y", "1;abc"}, "'abc' is not a valid floating point value"},
+        // A pattern translated before it is filled.
+        {{"--form", "lagrange", "--x", "1;2", "--f", "2*x+"},
+         "Error in the formula f(x) at position 5: a number, x or an expression is missing at the end. "
+         "The place: “2*x+”."},
+        {{"--form", "lagrange", "--x-file", "/nonexistent/nodes.csv"},
+         "Could not read the file “nodes.csv”: there is no such file."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"--lang", "en"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        expectMessage(args, c.message);
+    }
+    // The usage errors are written in both languages at once.
+    const CliRun usage = runCli({"--lang", "en", "--form", "cubic", "--x", "1;2", "--y", "1;2"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err, "tabulon-cli: --form: lagrange, powers или/or newton\nСправка / help: tabulon-cli --help\n");
+    for (const auto& args : {std::vector<std::string>{"--lang", "de", "--help"}, {"--help", "--lang"}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "tabulon-cli: --lang: ru или/or en\nСправка / help: tabulon-cli --help\n");
+    }
+}
+
+TEST(TabulonCliEnglish, ReadoutsInEnglish)
+{
+    const CliRun run = runCli({"--lang", "en", "--form", "newton", "--x", "3;1;2", "--y", "9;1;4", "--report"});
+    EXPECT_EQ(run.status, 0);
+    const std::string readouts = "Λ = max λ(x) = 1,25 on [1; 3]\nmax |ω(x)| = 0,3849 on [1; 3]\n";
+    ASSERT_GE(run.out.size(), readouts.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - readouts.size()), readouts);
+}
+
+TEST(TabulonCliEnglish, HelpInEnglishAlone)
+{
+    for (const auto& args : {std::vector<std::string>{"--lang", "en", "--help"}, {"--help", "--lang", "en"}}) {
+        const CliRun run = runCli(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.rfind("tabulon-cli [--lang en] --form lagrange|powers|newton", 0), 0u) << run.out;
+        EXPECT_NE(run.out.find("\n--lang en writes the messages and this help in English"), std::string::npos);
+        EXPECT_NE(run.out.find("\nExit status:\n  0  result printed\n"), std::string::npos);
+        const bool cyrillic = run.out.find("\xD0") != std::string::npos || run.out.find("\xD1") != std::string::npos;
+        EXPECT_FALSE(cyrillic) << run.out;
+    }
+    EXPECT_EQ(runCli({"--lang", "ru", "--help"}).out, runCli({"--help"}).out);
+}
+
 // A build without Qt cannot paint: --plot is a usage error there, found
 // before anything is computed or written.  With Qt, plot_cli_test.cpp
 // checks the pictures.

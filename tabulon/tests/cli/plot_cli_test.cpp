@@ -147,6 +147,9 @@ TEST_F(PlotCli, RefusalsAndFailures)
          "tabulon-cli: --plot-panel: error, lebesgue, omega или/or convergence\nСправка / help: tabulon-cli --help\n"},
         {{"--plot-panel", "omega"}, 2, "--plot-panel без --plot"},
         {{"--plot", "/нет/такой/папки/a.png"}, 1, "Файл «/нет/такой/папки/a.png» не сохранён: нет такой папки.\n"},
+        // The module that paints tells its failure in the program's language.
+        {{"--plot", "/нет/такой/папки/a.png", "--lang", "en"}, 1,
+         "The file “/нет/такой/папки/a.png” is not saved: no such folder.\n"},
     };
     for (const auto& c : cases) {
         const CliRun r = run(with(kRunge, c.more));

@@ -40,9 +40,12 @@ TEST_F(Workbench, StartsWithOnlyTheMenu)
     EXPECT_EQ(cell(0, 0), "   X");
     EXPECT_EQ(cell(0, 1), "   Y");
 
-    // "Правка", the last menu, holds the table's undo and redo, greyed while
-    // there is nothing to step to.
-    const QList<QAction*> edit = form.menuBar()->actions().back()->menu()->actions();
+    // "Правка", the last of the program's menus (the language menu follows
+    // it), holds the table's undo and redo, greyed while there is nothing to
+    // step to.
+    const QList<QAction*> menus = form.menuBar()->actions();
+    ASSERT_GE(menus.size(), 2);
+    const QList<QAction*> edit = menus[menus.size() - 2]->menu()->actions();
     EXPECT_EQ(edit, (QList<QAction*>{f.UndoItem, f.RedoItem}));
     EXPECT_FALSE(f.UndoItem->isEnabled());
     EXPECT_FALSE(f.RedoItem->isEnabled());
@@ -528,7 +531,7 @@ TEST_F(Workbench, StartWindowSaysWhereToBeginBesideTheMenus)
     QStringList menus;
     for (QAction* menu : bar->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"Файл", "Задача", "Помощь", "Вид", "Правка"}));
+    EXPECT_EQ(menus, QStringList({"Файл", "Задача", "Помощь", "Вид", "Правка", "Язык / Language"}));
     EXPECT_EQ(f.StartHint->text(), "Начните с меню «Задача»: функция или таблица.");
     ASSERT_TRUE(f.StartHint->isVisible());
     const QRect hint = f.StartHint->geometry();
