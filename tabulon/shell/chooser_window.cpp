@@ -61,8 +61,7 @@ void TForm13::translateTexts()
     Button1->setText(tr("ОК"));
     Button2->setText(tr("Отмена"));
     UpDown1->nameAfter({Label1, Label2});
-    if (const auto k = chosen(Edit1))
-        nameAsFormula(Image1, *k);
+    nameAsFormula(Image1, m_pictured);
 }
 
 void TForm13::changeEvent(QEvent* event)
@@ -79,7 +78,8 @@ void TForm13::UpDown1Click()
     if (const auto k = chosen(Edit1)) {
         platform::loadPicture(Image1, picturePath(*k));
         makeTransparent(Image1);
-        nameAsFormula(Image1, *k);
+        m_pictured = *k;
+        nameAsFormula(Image1, m_pictured);
     }
 }
 

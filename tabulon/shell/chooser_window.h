@@ -46,6 +46,7 @@ private:
 
     Workbench& m_workbench;
     const QString& m_appDir;
+    int m_pictured = 1;  // the test function whose formula the picture shows
 };
 
 }  // namespace tabulon::shell
