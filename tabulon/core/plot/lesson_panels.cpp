@@ -92,9 +92,13 @@ void addLessonReadouts(PlotModel& model, const PlotOptions& options)
 {
     const Curves& c = model.curves;
     const SamplingInput& in = model.input;
-    model.nodeReadouts = readoutsOf(in.nodeX, c);
-    if (options.compare && in.function.present())
-        model.chebyshevNodeReadouts = readoutsOf(chebyshevNodes(static_cast<int>(in.nodeX.size()), c.from, c.to), c);
+    // Λ and max |ω| cost O(N²) evaluations each: made only for a panel or a report that shows them.
+    if (options.lower != LowerPanel::Error || options.report) {
+        model.nodeReadouts = readoutsOf(in.nodeX, c);
+        if (options.compare && in.function.present())
+            model.chebyshevNodeReadouts =
+                readoutsOf(chebyshevNodes(static_cast<int>(in.nodeX.size()), c.from, c.to), c);
+    }
     if (options.spline)
         model.spline = piecewise(PiecewiseInterpolant::Kind::NaturalSpline, in);
     if (options.brokenLine)

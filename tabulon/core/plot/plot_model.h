@@ -33,6 +33,7 @@ struct PlotOptions {
     LowerPanel lower = LowerPanel::Error;
     bool spline = false;      // the natural cubic spline through the nodes
     bool brokenLine = false;  // the broken line through the nodes
+    bool report = false;      // every readout, also those of a lower panel not shown
 };
 
 // The nodes' Lebesgue function and node polynomial with their largest
