@@ -97,22 +97,35 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 // computed from its index, so zero is exactly zero.
 void setTicks(QCategoryAxis* axis, double from, double to, int most)
 {
-    for (const QString& label : axis->categoriesLabels())
+    std::vector<std::pair<QString, double>> ticks;
+    const double step = niceStep(to - from, most);
+    if (step > 0 && std::isfinite(step)) {
+        const double largest = std::max(std::fabs(from), std::fabs(to));
+        const int digits =
+            std::clamp(static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1, 1, 15);
+        for (double k = std::ceil(from / step); k * step <= to; ++k) {
+            double value = k * step;
+            if (std::fabs(value) < step * 1e-9)
+                value = 0;
+            ticks.emplace_back(QString::fromStdString(shortNumber(value, digits)), value);
+        }
+    }
+    // Each label is a text item the axis lays out again on every change:
+    // ticks as they are stay.
+    const QStringList labels = axis->categoriesLabels();
+    const bool same = axis->min() == from && axis->max() == to && axis->startValue() == from
+                      && std::equal(labels.begin(), labels.end(), ticks.begin(), ticks.end(),
+                                    [axis](const QString& label, const std::pair<QString, double>& tick) {
+                                        return label == tick.first && axis->endValue(label) == tick.second;
+                                    });
+    if (same)
+        return;
+    for (const QString& label : labels)
         axis->remove(label);
     axis->setRange(from, to);
     axis->setStartValue(from);
-    const double step = niceStep(to - from, most);
-    if (!(step > 0) || !std::isfinite(step))
-        return;
-    const double largest = std::max(std::fabs(from), std::fabs(to));
-    const int digits =
-        std::clamp(static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1, 1, 15);
-    for (double k = std::ceil(from / step); k * step <= to; ++k) {
-        double value = k * step;
-        if (std::fabs(value) < step * 1e-9)
-            value = 0;
-        axis->append(QString::fromStdString(shortNumber(value, digits)), value);
-    }
+    for (const auto& [label, value] : ticks)
+        axis->append(label, value);
 }
 
 QCategoryAxis* newLinearAxis()
