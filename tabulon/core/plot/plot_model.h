@@ -37,11 +37,11 @@ struct PlotOptions {
 };
 
 // The nodes' Lebesgue function and node polynomial with their largest
-// values on the plot's interval.
+// values on the plot's interval, each where it is shown.
 struct NodeReadouts {
     std::shared_ptr<const NodeMeasures> measures;
-    Maximum lebesgue;
-    OmegaMaximum omega;
+    std::optional<Maximum> lebesgue;
+    std::optional<OmegaMaximum> omega;
 };
 
 struct PlotModel {
