@@ -89,6 +89,10 @@ double niceStep(double span, int most)
 int roomForSteps(double pixels, double perStep) { return std::clamp(static_cast<int>(pixels / perStep), 2, 6); }
 constexpr double kPixelsPerStepX = 110;  // the widest labels ("-1000000000") fit
 constexpr double kPixelsPerStepY = 24;   // well over a line of label text
+// A logarithmic axis draws the minor grid lines 2 … 9 of each decade only
+// where a decade is this tall: below it their last gaps shrink under 4 px
+// and the lines merge into a grey band, each one painted antialiased.
+constexpr double kPixelsPerMinorDecade = 80;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -145,6 +149,7 @@ struct PanelChart {
     QAbstractSeries* anchor = nullptr;  // a series that maps values to positions
     int stepsX = 6;  // the most ticks each axis was given room for
     int stepsY = 6;
+    double areaHeight = 0;  // of the plot area at the last layout: the room for minor grid lines
     bool aligned = false;  // its plot area is set to line up with the others'?
     // What grows with the picture: each series with its line width or
     // marker size at the reference size.
@@ -402,6 +407,9 @@ private:
     void layoutCharts(const QSize& size);
     void applyView();
     void setPanelTicks(std::size_t i);
+    // The minor grid lines of a logarithmic y axis where its decades have room
+    // for them (the height of the last layout); true when they changed.
+    bool setMinorLines(std::size_t i);
     // Lays the charts out now (Qt would wait for the event loop, and a
     // picture painted before that would miss the new ticks), gives all
     // plot areas one left and one right edge, and places the labels.
@@ -495,7 +503,8 @@ void ChartCanvas::setScene(const Scene& scene)
         // The room for ticks measured last time, as a first guess for the
         // panel in the same place: usually right, which saves a layout.
         if (kept)
-            std::tie(m_panels.back().stepsX, m_panels.back().stepsY) = std::pair(kept->stepsX, kept->stepsY);
+            std::tie(m_panels.back().stepsX, m_panels.back().stepsY, m_panels.back().areaHeight) =
+                std::tuple(kept->stepsX, kept->stepsY, kept->areaHeight);
     }
     for (PanelChart& panel : previous)
         if (panel.chart) {
@@ -955,10 +964,13 @@ void ChartCanvas::arrange(bool placed)
         const QRectF area = panel.chart->plotArea();
         const int stepsX = roomForSteps(area.width(), kPixelsPerStepX * m_styled);
         const int stepsY = roomForSteps(area.height(), kPixelsPerStepY * m_styled);
+        panel.areaHeight = area.height();
         if (stepsX != panel.stepsX || stepsY != panel.stepsY) {
             panel.stepsX = stepsX;
             panel.stepsY = stepsY;
             setPanelTicks(i);
+            settle(panel.chart);
+        } else if (setMinorLines(i)) {
             settle(panel.chart);
         }
     }
@@ -1005,11 +1017,28 @@ void ChartCanvas::setPanelTicks(std::size_t i)
     setTicks(panel.x, m_view.x.from, m_view.x.to, panel.stepsX);
     if (i < m_view.y.size()) {
         const Range& y = m_view.y[i];
-        if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y))
+        if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y)) {
             setTicks(axis, y.from, y.to, panel.stepsY);
-        else
+        } else {
             panel.y->setRange(y.from, y.to);
+            setMinorLines(i);
+        }
     }
+}
+
+bool ChartCanvas::setMinorLines(std::size_t i)
+{
+    PanelChart& panel = m_panels[i];
+    auto* axis = qobject_cast<QLogValueAxis*>(panel.y);
+    if (!axis || i >= m_view.y.size())
+        return false;
+    const double decades = std::log10(m_view.y[i].to / m_view.y[i].from);
+    const double scale = m_styled > 0 ? m_styled : 1;
+    const int count = decades > 0 && panel.areaHeight / decades >= kPixelsPerMinorDecade * scale ? -1 : 0;
+    if (axis->minorTickCount() == count)
+        return false;
+    axis->setMinorTickCount(count);
+    return true;
 }
 
 void ChartCanvas::placeDecades(PanelChart& panel, std::size_t i)
