@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -220,6 +221,50 @@ TEST_F(ShownCanvas, LogAxesAreLabelledInPowersOfTen)
             known = known || decade == QString::fromStdString(powerOfTen(e));
         EXPECT_TRUE(known) << decade.toStdString();
     }
+}
+
+// The canvas painted at its size.
+QImage painted(Canvas& canvas)
+{
+    QImage image(canvas.widget()->size(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    canvas.render(painter, image.size());
+    return image;
+}
+
+// A new scene is drawn on the charts of the last one where a panel draws
+// the same series on the same kind of axis, and on new charts where not:
+// either way the picture is the one a new canvas paints of that scene, at
+// the text scale the canvas has.
+TEST_F(ShownCanvas, ANewSceneLooksAsOnANewCanvas)
+{
+    Scene moved = twoPanels(false);
+    moved.panels[0].title = "f, 3 узла\nmax |f − P| = 0,5";
+    moved.panels[0].series[0].pieces = {{{0, 0.7}, {4, 0.2}, {10, 0.3}}};
+    for (std::size_t i = 0; i < 15; ++i) {
+        moved.panels[0].series[1].pieces[0][i] = {1 + 0.5 * static_cast<double>(i), 0.4};
+        moved.panels[0].series[1].labels[i] = "0," + std::to_string(i);
+    }
+    moved.panels[1].yTitle = "f − P";
+    Scene logLower = moved;
+    logLower.panels[1] = twoPanels(true).panels[1];
+    for (const double textScale : {1.0, 1.25})
+        for (const Scene* next : {&moved, &logLower}) {
+            SCOPED_TRACE(::testing::Message() << "text scale " << textScale << (next == &moved ? ", same kinds" : ", log below"));
+            canvas->setTextScale(textScale);
+            show(twoPanels(false));
+            QChart* upper = chartsOf(*canvas).front();
+            show(*next);
+            EXPECT_EQ(chartsOf(*canvas).front(), upper) << "the upper chart is made again";
+
+            std::unique_ptr<Canvas> fresh = makeChartCanvas();
+            fresh->widget()->resize(canvas->widget()->size());
+            platform::testing::activate(fresh->widget());
+            fresh->setTextScale(textScale);
+            fresh->setScene(*next);
+            fresh->setView(startView(*next, false));
+            EXPECT_TRUE(painted(*canvas) == painted(*fresh));
+        }
 }
 
 // The largest font size an SVG picture uses, in pixels.

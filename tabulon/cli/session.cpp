@@ -238,7 +238,7 @@ SessionResult run(const Options& options)
     const plot::ShownResults shown{session.polynomialShown(), session.shownEstimate()};
     if (options.report) {
         const plot::PlotModel model = plot::buildPlot(session.state(), screen.nodes, shown,
-                                                      {.compare = true, .spline = true, .brokenLine = true});
+                                                      {.compare = true, .spline = true, .brokenLine = true, .report = true});
         const std::vector<std::string> readouts = plot::reportLines(model);
         result.lines.insert(result.lines.end(), readouts.begin(), readouts.end());
     }

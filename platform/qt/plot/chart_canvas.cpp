@@ -91,6 +91,10 @@ double niceStep(double span, int most)
 int roomForSteps(double pixels, double perStep) { return std::clamp(static_cast<int>(pixels / perStep), 2, 6); }
 constexpr double kPixelsPerStepX = 110;  // the widest labels ("-1000000000") fit
 constexpr double kPixelsPerStepY = 24;   // well over a line of label text
+// A logarithmic axis draws the minor grid lines 2 … 9 of each decade only
+// where a decade is this tall: below it their last gaps shrink under 4 px
+// and the lines merge into a grey band, each one painted antialiased.
+constexpr double kPixelsPerMinorDecade = 80;
 
 QString qt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -99,22 +103,35 @@ QString qt(const std::string& text) { return QString::fromStdString(text); }
 // computed from its index, so zero is exactly zero.
 void setTicks(QCategoryAxis* axis, double from, double to, int most)
 {
-    for (const QString& label : axis->categoriesLabels())
+    std::vector<std::pair<QString, double>> ticks;
+    const double step = niceStep(to - from, most);
+    if (step > 0 && std::isfinite(step)) {
+        const double largest = std::max(std::fabs(from), std::fabs(to));
+        const int digits =
+            std::clamp(static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1, 1, 15);
+        for (double k = std::ceil(from / step); k * step <= to; ++k) {
+            double value = k * step;
+            if (std::fabs(value) < step * 1e-9)
+                value = 0;
+            ticks.emplace_back(QString::fromStdString(shortNumber(value, digits)), value);
+        }
+    }
+    // Each label is a text item the axis lays out again on every change:
+    // ticks as they are stay.
+    const QStringList labels = axis->categoriesLabels();
+    const bool same = axis->min() == from && axis->max() == to && axis->startValue() == from
+                      && std::equal(labels.begin(), labels.end(), ticks.begin(), ticks.end(),
+                                    [axis](const QString& label, const std::pair<QString, double>& tick) {
+                                        return label == tick.first && axis->endValue(label) == tick.second;
+                                    });
+    if (same)
+        return;
+    for (const QString& label : labels)
         axis->remove(label);
     axis->setRange(from, to);
     axis->setStartValue(from);
-    const double step = niceStep(to - from, most);
-    if (!(step > 0) || !std::isfinite(step))
-        return;
-    const double largest = std::max(std::fabs(from), std::fabs(to));
-    const int digits =
-        std::clamp(static_cast<int>(std::floor(std::log10(largest)) - std::floor(std::log10(step))) + 1, 1, 15);
-    for (double k = std::ceil(from / step); k * step <= to; ++k) {
-        double value = k * step;
-        if (std::fabs(value) < step * 1e-9)
-            value = 0;
-        axis->append(QString::fromStdString(shortNumber(value, digits)), value);
-    }
+    for (const auto& [label, value] : ticks)
+        axis->append(label, value);
 }
 
 QCategoryAxis* newLinearAxis()
@@ -137,6 +154,7 @@ struct PanelChart {
     QAbstractSeries* anchor = nullptr;  // a series that maps values to positions
     int stepsX = 6;  // the most ticks each axis was given room for
     int stepsY = 6;
+    double areaHeight = 0;  // of the plot area at the last layout: the room for minor grid lines
     bool aligned = false;  // its plot area is set to line up with the others'?
     // What grows with the picture: each series with its line width or
     // marker size at the reference size.
@@ -163,7 +181,120 @@ struct PanelChart {
         double width;
     };
     std::vector<Pickable> pickables;
+    // What each series of the panel's source was drawn as, and the QXYSeries
+    // that draw it: a panel of the next scene drawn alike only moves points
+    // and changes texts on the same chart.
+    struct Drawn {
+        Series::Kind kind;
+        std::string legend;
+        Colour colour;
+        bool dashed;
+        bool dotted;
+        bool thick;
+        bool pickable;
+        std::size_t pieces;
+        std::size_t labels;  // the label boxes the series made
+        bool labelsRight;
+        std::vector<QXYSeries*> series;
+    };
+    std::vector<Drawn> drawn;
+    bool hint = false;  // made for a scene's hint: axes without series
+    double styled = 0;  // the scale its fonts, lines and labels are drawn at; 0 before the first styling
 };
+
+// The label boxes a series makes: one beside each marker that has a text,
+// and one for a picked curve's text.
+std::size_t labelCount(const Series& series)
+{
+    if (series.pieces.empty())
+        return 0;
+    switch (series.kind) {
+    case Series::Kind::Markers: return std::min(series.labels.size(), series.pieces[0].size());
+    case Series::Kind::Line: return series.pickable && !series.pickedLabel.empty() ? 1 : 0;
+    case Series::Kind::VerticalLine: return 0;
+    }
+    return 0;
+}
+
+PanelChart::Drawn drawnAs(const Series& series)
+{
+    return {series.kind,   series.legend,         series.colour,     series.dashed,
+            series.dotted, series.thick,          series.pickable,   series.pieces.size(),
+            labelCount(series), series.labelsRight, {}};
+}
+
+bool drawsAlike(const PanelChart::Drawn& drawn, const Series& series)
+{
+    const PanelChart::Drawn next = drawnAs(series);
+    return std::tie(drawn.kind, drawn.legend, drawn.colour, drawn.dashed, drawn.dotted, drawn.thick, drawn.pickable,
+                    drawn.pieces, drawn.labels, drawn.labelsRight)
+           == std::tie(next.kind, next.legend, next.colour, next.dashed, next.dotted, next.thick, next.pickable,
+                       next.pieces, next.labels, next.labelsRight);
+}
+
+// The chart of `panel` can show `source` by new points and texts alone: the
+// same kind of y axis, the same series under the same legend, as many
+// pieces and labels.  (Qt Charts deletes the items of a removed axis or
+// series only from the event loop, and paints them until then: a change of
+// kind needs a new chart.)
+bool drawsAlike(const PanelChart& panel, const plot::Panel& source)
+{
+    if (panel.hint || panel.log != source.logY || panel.height != source.height
+        || panel.drawn.size() != source.series.size())
+        return false;
+    for (std::size_t k = 0; k < source.series.size(); ++k)
+        if (!drawsAlike(panel.drawn[k], source.series[k]))
+            return false;
+    return true;
+}
+
+// The HTML title of a chart: "\n" starts a new line.
+QString chartTitle(const std::string& text) { return qt(text).toHtmlEscaped().replace('\n', "<br>"); }
+
+// The points handed to a line series: simplified to a tenth of a pixel of a
+// 1000-pixel start view, so the drawn curve is the sampled one also when
+// zoomed in tenfold.  `scale`: the width of the start view and the height
+// of the panel's default range.
+QList<QPointF> linePoints(const Polyline& full, QSizeF scale, const Range& yAll, bool log)
+{
+    const double yScale = log ? std::log10(yAll.to / yAll.from) : scale.height();
+    const Polyline piece = simplified(full, scale.width(), yScale, log, 1e-4);
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(piece.size()));
+    for (const Point& p : piece)
+        points.append({p.x, p.y});
+    return points;
+}
+
+QList<QPointF> markerPoints(const Series& series)
+{
+    QList<QPointF> points;
+    if (!series.pieces.empty()) {
+        points.reserve(static_cast<qsizetype>(series.pieces[0].size()));
+        for (const Point& p : series.pieces[0])
+            points.append({p.x, p.y});
+    }
+    return points;
+}
+
+// A line across the panel: far enough beyond the ranges for zooming out,
+// near enough to keep the dash pattern.
+QList<QPointF> verticalLinePoints(const Series& series, const Range& yAll, bool log)
+{
+    if (series.pieces.empty() || series.pieces[0].empty())
+        return {};
+    const double x = series.pieces[0][0].x;
+    const double reach = 20 * (yAll.to - yAll.from);
+    return {{x, log ? yAll.from / 1e6 : yAll.from - reach}, {x, log ? yAll.to * 1e6 : yAll.to + reach}};
+}
+
+// The text of a label box, sized for its panel's current style.
+void setLabelText(PanelChart::Label& label, const std::string& text, double scale)
+{
+    auto* item = static_cast<QGraphicsSimpleTextItem*>(label.item->childItems().constFirst());
+    item->setText(qt(text));
+    label.item->setRect(item->boundingRect().adjusted(0, 0, 4 * scale, 0));
+}
 
 class ChartCanvas : public QGraphicsView, public Canvas {
 public:
@@ -268,7 +399,11 @@ private:
     void onMove(QMouseEvent* event);
     void onRelease(QMouseEvent* event);
     using QGraphicsView::setScene;
-    void clearCharts();
+    // A chart made for `source`, in the graphics scene, not yet placed.
+    PanelChart newPanel(const plot::Panel& source, const Scene& scene);
+    // The chart of `panel` brought to `source`, which it draws alike:
+    // the series' points, the labels' texts and the titles that changed.
+    void refill(PanelChart& panel, const plot::Panel& source, const Scene& scene);
     // `scale`: the width of the start view and the height of the panel's
     // default range, to which curves are simplified.
     void addSeries(PanelChart& panel, const Series& series, const Range& yAll, QSizeF scale);
@@ -280,13 +415,17 @@ private:
     bool measureTexts();
     void applyView();
     void setPanelTicks(std::size_t i);
+    // The minor grid lines of a logarithmic y axis where its decades have room
+    // for them (the height of the last layout); true when they changed.
+    bool setMinorLines(std::size_t i);
     // Lays the charts out now (Qt would wait for the event loop, and a
     // picture painted before that would miss the new ticks), gives all
     // plot areas one left and one right edge, and places the labels.
     void arrange(bool placed = false);
     void placeLabels();
     void placeDecades(PanelChart& panel, std::size_t i);
-    // Fonts, lines, markers and margins drawn `scale` times their size.
+    // Fonts, lines, markers and margins drawn `scale` times their size, on
+    // every chart not drawn at that scale yet.
     void restyle(double scale);
     // The label box of a text beside a value, on the chart of `panel`.
     void addLabel(PanelChart& panel, const std::string& text, QColor colour, QPointF value, QAbstractSeries* series,
@@ -321,7 +460,7 @@ private:
     View m_view;
     QSize m_laidOut;
     double m_textScale = 1;
-    double m_styled = 0;  // the scale the charts are drawn at; 0 for charts not yet styled
+    double m_styled = 0;  // the scale the charts are drawn at; 0 before the first
     std::pair<int, int> m_hovered{-1, -1};  // panel and pickable curve
     std::pair<int, int> m_chosen{-1, -1};
     bool m_overLegend = false;  // the pointer is on a pickable curve's legend entry
@@ -341,15 +480,6 @@ private:
     QGraphicsEllipseItem* m_ring = nullptr;
 };
 
-void ChartCanvas::clearCharts()
-{
-    for (PanelChart& panel : m_panels) {
-        m_scene.removeItem(panel.chart);
-        delete panel.chart;  // its series, axes and label items with it
-    }
-    m_panels.clear();
-}
-
 void ChartCanvas::endDrag()
 {
     if (m_band)
@@ -364,71 +494,36 @@ void ChartCanvas::setScene(const Scene& scene)
 {
     // A drag belongs to the panels it started on.
     endDrag();
-    // The room for ticks measured last time, as a first guess for the panel
-    // in the same place: usually right, which saves a layout.
-    // So is the room its texts took.
-    struct Room {
-        int stepsX, stepsY;
-        double textsPerScale;
-    };
-    std::vector<Room> room;
-    for (const PanelChart& panel : m_panels)
-        room.push_back({panel.stepsX, panel.stepsY, panel.textsPerScale});
-    clearCharts();
-    for (const plot::Panel& source : scene.panels) {
-        PanelChart panel;
-        if (m_panels.size() < room.size()) {
-            const Room& before = room[m_panels.size()];
-            panel.stepsX = before.stepsX;
-            panel.stepsY = before.stepsY;
-            panel.textsPerScale = before.textsPerScale;
+    std::vector<PanelChart> previous = std::move(m_panels);
+    m_panels.clear();
+    bool refilled = false;
+    for (std::size_t i = 0; i < scene.panels.size(); ++i) {
+        const plot::Panel& source = scene.panels[i];
+        PanelChart* kept = i < previous.size() ? &previous[i] : nullptr;
+        if (kept && scene.hint.empty() && drawsAlike(*kept, source)) {
+            refill(*kept, source, scene);
+            m_panels.push_back(std::move(*kept));
+            kept->chart = nullptr;
+            refilled = true;
+            continue;
         }
-        panel.chart = new QChart;
-        panel.chart->setAnimationOptions(QChart::NoAnimation);
-        panel.chart->setBackgroundRoundness(0);
-        QLocale locale(QLocale::Russian, QLocale::Russia);
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        panel.chart->setLocale(locale);
-        panel.chart->setLocalizeNumbers(true);
-        panel.chart->setTitle(qt(scene.hint.empty() ? source.title : scene.hint).toHtmlEscaped().replace('\n', "<br>"));
-        panel.chart->legend()->setAlignment(Qt::AlignTop);
-        panel.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-        panel.chart->legend()->setVisible(scene.hint.empty());
-        panel.height = source.height;
-        panel.log = source.logY;
-
-        panel.x = newLinearAxis();
-        panel.x->setTitleText(qt(source.xTitle));
-        if (source.logY) {
-            auto* y = new QLogValueAxis;
-            y->setBase(10);
-            y->setLabelFormat(QStringLiteral("%.0e"));
-            y->setLabelsColor(Qt::transparent);
-            y->setMinorTickCount(-1);
-            panel.y = y;
-        } else {
-            panel.y = newLinearAxis();
-        }
-        panel.y->setTitleText(qt(source.yTitle));
-        for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(panel.x), panel.y})
-            axis->setGridLineColor(QColor(0xdd, 0xdd, 0xdd));
-        panel.chart->addAxis(panel.x, Qt::AlignBottom);
-        panel.chart->addAxis(panel.y, Qt::AlignLeft);
-        if (scene.hint.empty())
-            for (const Series& series : source.series)
-                addSeries(panel, series, source.yAll, {scene.x.to - scene.x.from, source.yDefault.to - source.yDefault.from});
-        // A legend of many entries does not fit one row (Qt would elide its
-        // texts to nothing): it goes down the right side instead.
-        if (std::count_if(source.series.begin(), source.series.end(),
-                          [](const Series& series) { return !series.legend.empty(); }) > kLegendRow)
-            panel.chart->legend()->setAlignment(Qt::AlignRight);
-        m_scene.addItem(panel.chart);
-        m_panels.push_back(panel);
+        m_panels.push_back(newPanel(source, scene));
+        // The room for ticks measured last time, as a first guess for the
+        // panel in the same place: usually right, which saves a layout.
+        // So are the room its texts took and its plot area's height.
+        if (kept)
+            std::tie(m_panels.back().stepsX, m_panels.back().stepsY, m_panels.back().areaHeight,
+                     m_panels.back().textsPerScale) =
+                std::tuple(kept->stepsX, kept->stepsY, kept->areaHeight, kept->textsPerScale);
     }
+    for (PanelChart& panel : previous)
+        if (panel.chart) {
+            m_scene.removeItem(panel.chart);
+            delete panel.chart;  // its series, axes and label items with it
+        }
     // Placed, styled and laid out by setView(), which always follows: the
     // new axes have no ticks yet, and a chart given its place lays itself out.
     m_laidOut = {};
-    m_styled = 0;
     // A curve chosen in the legend stays chosen while the scene has it (a
     // picture file sets the scene again); the pointer picks afresh.
     m_hovered = {-1, -1};
@@ -437,6 +532,8 @@ void ChartCanvas::setScene(const Scene& scene)
         (m_chosen.first >= 0 &&
          m_chosen.second >= static_cast<int>(m_panels[static_cast<std::size_t>(m_chosen.first)].pickables.size())))
         m_chosen = {-1, -1};
+    if (refilled)
+        showPick();
 
     // The movable markers; a selection stays while their count does.
     const std::size_t before = m_movable.size();
@@ -452,6 +549,92 @@ void ChartCanvas::setScene(const Scene& scene)
         m_selected = -1;
     if (m_grabbed >= static_cast<int>(m_movable.size()))
         m_grabbed = -1;
+}
+
+PanelChart ChartCanvas::newPanel(const plot::Panel& source, const Scene& scene)
+{
+    PanelChart panel;
+    panel.chart = new QChart;
+    panel.chart->setAnimationOptions(QChart::NoAnimation);
+    panel.chart->setBackgroundRoundness(0);
+    QLocale locale(QLocale::Russian, QLocale::Russia);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    panel.chart->setLocale(locale);
+    panel.chart->setLocalizeNumbers(true);
+    panel.hint = !scene.hint.empty();
+    panel.chart->setTitle(chartTitle(panel.hint ? scene.hint : source.title));
+    panel.chart->legend()->setAlignment(Qt::AlignTop);
+    panel.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    panel.chart->legend()->setVisible(!panel.hint);
+    panel.height = source.height;
+    panel.log = source.logY;
+
+    panel.x = newLinearAxis();
+    panel.x->setTitleText(qt(source.xTitle));
+    if (source.logY) {
+        auto* y = new QLogValueAxis;
+        y->setBase(10);
+        y->setLabelFormat(QStringLiteral("%.0e"));
+        y->setLabelsColor(Qt::transparent);
+        y->setMinorTickCount(-1);
+        panel.y = y;
+    } else {
+        panel.y = newLinearAxis();
+    }
+    panel.y->setTitleText(qt(source.yTitle));
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(panel.x), panel.y})
+        axis->setGridLineColor(QColor(0xdd, 0xdd, 0xdd));
+    panel.chart->addAxis(panel.x, Qt::AlignBottom);
+    panel.chart->addAxis(panel.y, Qt::AlignLeft);
+    if (!panel.hint)
+        for (const Series& series : source.series)
+            addSeries(panel, series, source.yAll, {scene.x.to - scene.x.from, source.yDefault.to - source.yDefault.from});
+    // A legend of many entries does not fit one row (Qt would elide its
+    // texts to nothing): it goes down the right side instead.
+    if (std::count_if(source.series.begin(), source.series.end(),
+                      [](const Series& series) { return !series.legend.empty(); }) > kLegendRow)
+        panel.chart->legend()->setAlignment(Qt::AlignRight);
+    m_scene.addItem(panel.chart);
+    return panel;
+}
+
+void ChartCanvas::refill(PanelChart& panel, const plot::Panel& source, const Scene& scene)
+{
+    // Each text is set only when it changed: a chart's title is an HTML
+    // document laid out again on every change.
+    const QString title = chartTitle(source.title);
+    if (panel.chart->title() != title)
+        panel.chart->setTitle(title);
+    for (auto [axis, text] : {std::pair{static_cast<QAbstractAxis*>(panel.x), &source.xTitle}, {panel.y, &source.yTitle}})
+        if (axis->titleText() != qt(*text))
+            axis->setTitleText(qt(*text));
+    const QSizeF scale{scene.x.to - scene.x.from, source.yDefault.to - source.yDefault.from};
+    // The label boxes lie in the order the series made them.
+    auto label = panel.labels.begin();
+    for (std::size_t k = 0; k < source.series.size(); ++k) {
+        const Series& series = source.series[k];
+        const std::vector<QXYSeries*>& drawn = panel.drawn[k].series;
+        switch (series.kind) {
+        case Series::Kind::Line:
+            for (std::size_t p = 0; p < series.pieces.size(); ++p)
+                drawn[p]->replace(linePoints(series.pieces[p], scale, source.yAll, panel.log));
+            if (labelCount(series) > 0) {
+                setLabelText(*label, series.pickedLabel, panel.styled);
+                label++->value = {series.pickedAt.x, series.pickedAt.y};
+            }
+            break;
+        case Series::Kind::Markers:
+            drawn[0]->replace(markerPoints(series));
+            for (std::size_t t = 0; t < labelCount(series); ++t) {
+                setLabelText(*label, series.labels[t], panel.styled);
+                label++->value = {series.pieces[0][t].x, series.pieces[0][t].y};
+            }
+            break;
+        case Series::Kind::VerticalLine:
+            drawn[0]->replace(verticalLinePoints(series, source.yAll, panel.log));
+            break;
+        }
+    }
 }
 
 int ChartCanvas::movableAt(const QPoint& pos) const
@@ -515,7 +698,13 @@ void ChartCanvas::restyle(double scale)
 {
     m_styled = scale;
     const QFont labels = fontOf(kLabelPixels, scale);
+    bool restyled = false;
     for (PanelChart& panel : m_panels) {
+        // A chart kept from the last scene is drawn at the scale already.
+        if (panel.styled == scale)
+            continue;
+        panel.styled = scale;
+        restyled = true;
         const double margin = scale;
         panel.chart->setMargins(QMargins(qRound(6 * margin), qRound(4 * margin), qRound(10 * margin), qRound(4 * margin)));
         panel.chart->setTitleFont(fontOf(kTitlePixels, scale, true));
@@ -542,7 +731,8 @@ void ChartCanvas::restyle(double scale)
         for (QGraphicsSimpleTextItem* decade : panel.decades)
             decade->setFont(labels);
     }
-    showPick();
+    if (restyled)
+        showPick();
 }
 
 void ChartCanvas::showPick()
@@ -643,7 +833,9 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
     pen.setWidthF(width);
     if (series.dashed || series.dotted)
         pen.setStyle(series.dashed && series.dotted ? Qt::DashDotLine : series.dashed ? Qt::DashLine : Qt::DotLine);
+    panel.drawn.push_back(drawnAs(series));
     const auto attach = [&](QXYSeries* s, bool first, double size) {
+        panel.drawn.back().series.push_back(s);
         panel.chart->addSeries(s);
         panel.sized.push_back({s, size});
         s->attachAxis(panel.x);
@@ -658,22 +850,12 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
     switch (series.kind) {
     case Series::Kind::Line: {
         bool first = true;
-        // A tenth of a pixel of a 1000-pixel start view: the drawn curve is
-        // the sampled one, also when zoomed in tenfold.
-        double yScale = scale.height();
-        if (panel.log)
-            yScale = std::log10(yAll.to / yAll.from);
         PanelChart::Pickable pickable{{}, pen.color(), width};
         for (const Polyline& full : series.pieces) {
-            const Polyline piece = simplified(full, scale.width(), yScale, panel.log, 1e-4);
             auto* s = new QLineSeries;
             s->setName(qt(series.legend));
             s->setPen(pen);
-            QList<QPointF> points;
-            points.reserve(static_cast<qsizetype>(piece.size()));
-            for (const Point& p : piece)
-                points.append({p.x, p.y});
-            s->replace(points);
+            s->replace(linePoints(full, scale, yAll, panel.log));
             attach(s, first, width);
             pickable.pieces.push_back(s);
             first = false;
@@ -720,9 +902,7 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
         s->setMarkerSize(series.colour == Colour::Red ? 9 : 11);
         s->setMarkerShape(series.colour == Colour::Red ? QScatterSeries::MarkerShapeRectangle
                                                        : QScatterSeries::MarkerShapeCircle);
-        if (!series.pieces.empty())
-            for (const Point& p : series.pieces[0])
-                s->append(p.x, p.y);
+        s->replace(markerPoints(series));
         attach(s, true, s->markerSize());
         if (!series.pieces.empty())
             for (std::size_t i = 0; i < series.labels.size() && i < series.pieces[0].size(); ++i)
@@ -734,15 +914,7 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
         auto* s = new QLineSeries;
         s->setName(qt(series.legend));
         s->setPen(pen);
-        if (!series.pieces.empty() && !series.pieces[0].empty()) {
-            const double x = series.pieces[0][0].x;
-            // Far enough beyond the ranges for zooming out, near enough to
-            // keep the dash pattern.
-            const double reach = 20 * (yAll.to - yAll.from);
-            const double low = panel.log ? yAll.from / 1e6 : yAll.from - reach;
-            s->append(x, low);
-            s->append(x, panel.log ? yAll.to * 1e6 : yAll.to + reach);
-        }
+        s->replace(verticalLinePoints(series, yAll, panel.log));
         attach(s, true, width);
         break;
     }
@@ -793,8 +965,7 @@ void ChartCanvas::placeCharts(const QSize& size)
     double scale = asked;
     if (textsPerScale > 0)
         scale = std::max(std::min(asked, 1.0), std::min(asked, (1 - kLeastPlotShare) * size.height() / textsPerScale));
-    if (scale != m_styled)
-        restyle(scale);
+    restyle(scale);
     // The plot areas share what the texts leave in the panels' proportions.
     const double room = std::max(0.0, size.height() - textsPerScale * scale);
     double top = 0;
@@ -814,9 +985,9 @@ void ChartCanvas::arrange(bool placed)
             layout->activate();
         }
     };
-    if (m_styled == 0)
-        restyle(m_textScale);
-    // Charts just given their places (`placed`) laid themselves out then.
+    restyle(m_styled > 0 ? m_styled : m_textScale);
+    // Charts just given their places (`placed`) laid themselves out then;
+    // a chart given the place it had did so too if its texts changed.
     for (PanelChart& panel : m_panels) {
         if (panel.aligned) {
             panel.chart->setPlotArea({});  // where its own labels leave it
@@ -833,10 +1004,13 @@ void ChartCanvas::arrange(bool placed)
         const QRectF area = panel.chart->plotArea();
         const int stepsX = roomForSteps(area.width(), kPixelsPerStepX * m_styled);
         const int stepsY = roomForSteps(area.height(), kPixelsPerStepY * m_styled);
+        panel.areaHeight = area.height();
         if (stepsX != panel.stepsX || stepsY != panel.stepsY) {
             panel.stepsX = stepsX;
             panel.stepsY = stepsY;
             setPanelTicks(i);
+            settle(panel.chart);
+        } else if (setMinorLines(i)) {
             settle(panel.chart);
         }
     }
@@ -887,11 +1061,28 @@ void ChartCanvas::setPanelTicks(std::size_t i)
     setTicks(panel.x, m_view.x.from, m_view.x.to, panel.stepsX);
     if (i < m_view.y.size()) {
         const Range& y = m_view.y[i];
-        if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y))
+        if (auto* axis = qobject_cast<QCategoryAxis*>(panel.y)) {
             setTicks(axis, y.from, y.to, panel.stepsY);
-        else
+        } else {
             panel.y->setRange(y.from, y.to);
+            setMinorLines(i);
+        }
     }
+}
+
+bool ChartCanvas::setMinorLines(std::size_t i)
+{
+    PanelChart& panel = m_panels[i];
+    auto* axis = qobject_cast<QLogValueAxis*>(panel.y);
+    if (!axis || i >= m_view.y.size())
+        return false;
+    const double decades = std::log10(m_view.y[i].to / m_view.y[i].from);
+    const double scale = m_styled > 0 ? m_styled : 1;
+    const int count = decades > 0 && panel.areaHeight / decades >= kPixelsPerMinorDecade * scale ? -1 : 0;
+    if (axis->minorTickCount() == count)
+        return false;
+    axis->setMinorTickCount(count);
+    return true;
 }
 
 void ChartCanvas::placeDecades(PanelChart& panel, std::size_t i)

@@ -34,13 +34,18 @@ std::string interval(double from, double to)
     return "[" + shortNumber(from, 6) + "; " + shortNumber(to, 6) + "]";
 }
 
-std::optional<NodeReadouts> readoutsOf(std::vector<double> nodes, const Curves& curves)
+// Each maximum costs O(N²) evaluations: only those asked for are searched.
+std::optional<NodeReadouts> readoutsOf(std::vector<double> nodes, const Curves& curves, bool lebesgue, bool omega)
 {
     auto measures = std::make_shared<const NodeMeasures>(std::move(nodes));
     if (!measures->valid())
         return std::nullopt;
-    return NodeReadouts{measures, measures->lebesgueMaximum(curves.from, curves.to),
-                        measures->omegaMaximum(curves.from, curves.to)};
+    NodeReadouts readouts{measures, std::nullopt, std::nullopt};
+    if (lebesgue)
+        readouts.lebesgue = measures->lebesgueMaximum(curves.from, curves.to);
+    if (omega)
+        readouts.omega = measures->omegaMaximum(curves.from, curves.to);
+    return readouts;
 }
 
 // max |f − S| over the nodes' span (S is not defined beyond it).
@@ -72,12 +77,12 @@ std::shared_ptr<const PiecewiseInterpolant> piecewise(PiecewiseInterpolant::Kind
 
 std::string lebesgueReadout(const NodeReadouts& r, const Curves& c)
 {
-    return fill(plot_texts::tr(plot_texts::kLebesgueReadout), {shortNumber(r.lebesgue.value), interval(c.from, c.to)});
+    return fill(plot_texts::tr(plot_texts::kLebesgueReadout), {shortNumber(r.lebesgue->value), interval(c.from, c.to)});
 }
 
 std::string omegaReadout(const NodeReadouts& r, const Curves& c)
 {
-    return fill(plot_texts::tr(plot_texts::kOmegaReadout), {r.omega.text(), interval(c.from, c.to)});
+    return fill(plot_texts::tr(plot_texts::kOmegaReadout), {r.omega->text(), interval(c.from, c.to)});
 }
 
 std::string errorReadout(const Maximum& m, const Curves& c)
@@ -92,9 +97,15 @@ void addLessonReadouts(PlotModel& model, const PlotOptions& options)
 {
     const Curves& c = model.curves;
     const SamplingInput& in = model.input;
-    model.nodeReadouts = readoutsOf(in.nodeX, c);
-    if (options.compare && in.function.present())
-        model.chebyshevNodeReadouts = readoutsOf(chebyshevNodes(static_cast<int>(in.nodeX.size()), c.from, c.to), c);
+    // Λ and max |ω| are made only for a panel or a report that shows them.
+    const bool lebesgue = options.lower == LowerPanel::Lebesgue || options.report;
+    const bool omega = options.lower == LowerPanel::Omega || options.report;
+    if (lebesgue || omega) {
+        model.nodeReadouts = readoutsOf(in.nodeX, c, lebesgue, omega);
+        if (options.compare && in.function.present())
+            model.chebyshevNodeReadouts =
+                readoutsOf(chebyshevNodes(static_cast<int>(in.nodeX.size()), c.from, c.to), c, lebesgue, omega);
+    }
     if (options.spline)
         model.spline = piecewise(PiecewiseInterpolant::Kind::NaturalSpline, in);
     if (options.brokenLine)
@@ -147,16 +158,16 @@ void addNodePanel(Scene& scene, const PlotModel& model, const PlotOptions& optio
     lower.title += ": " + (lebesgue ? lebesgueReadout(*sets[0], c) : omegaReadout(*sets[0], c));
     if (sets.size() > 1)
         lower.title += "\n" + (lebesgue ? fill(plot_texts::tr(plot_texts::kLebesgueReadoutChebyshev),
-                                                 {shortNumber(sets[1]->lebesgue.value)})
-                                          : fill(plot_texts::tr(plot_texts::kOmegaReadoutChebyshev), {sets[1]->omega.text()}));
+                                                 {shortNumber(sets[1]->lebesgue->value)})
+                                          : fill(plot_texts::tr(plot_texts::kOmegaReadoutChebyshev), {sets[1]->omega->text()}));
 
     // omega far from 1 is drawn divided by a power of ten, the same for both sets.
     double exponent = 0;
     if (!lebesgue) {
         double top = -1e300;
         for (const NodeReadouts* r : sets)
-            if (r->omega.scaled > 0)
-                top = std::max(top, r->omega.exponent + std::log10(r->omega.scaled));
+            if (r->omega->scaled > 0)
+                top = std::max(top, r->omega->exponent + std::log10(r->omega->scaled));
         if (std::fabs(top) > kPlainOmega && top > -1e300)
             exponent = std::floor(top);
     }
@@ -184,7 +195,7 @@ void addNodePanel(Scene& scene, const PlotModel& model, const PlotOptions& optio
             // omega is 0 at the nodes: the axis reaches four decades below the smaller maximum.
             double smallest = inside.high;
             for (const NodeReadouts* r : sets)
-                smallest = std::min(smallest, r->omega.scaled * std::pow(10.0, r->omega.exponent - exponent));
+                smallest = std::min(smallest, r->omega->scaled * std::pow(10.0, r->omega->exponent - exponent));
             bottom = smallest * kLogDepth;
         }
         lower.yDefault = lower.yAll = decades(bottom, inside.empty() ? 1 : inside.high);
@@ -335,14 +346,16 @@ std::vector<std::string> reportLines(const PlotModel& model)
         lines.push_back(fill(plot_texts::tr(plot_texts::kMaxErrorChebyshev), {shortNumber(model.chebyshevMaximum->value)}));
     else if (model.maximum && !model.chebyshev && model.chebyshevNodeReadouts)
         lines.push_back(plot_texts::tr(plot_texts::kChebyshevUnavailableNodes));
-    if (model.nodeReadouts)
-        lines.push_back(lebesgueReadout(*model.nodeReadouts, c));
-    if (model.chebyshevNodeReadouts)
-        lines.push_back(fill(plot_texts::tr(plot_texts::kLebesgueReadoutChebyshev), {shortNumber(model.chebyshevNodeReadouts->lebesgue.value)}));
-    if (model.nodeReadouts)
-        lines.push_back(omegaReadout(*model.nodeReadouts, c));
-    if (model.chebyshevNodeReadouts)
-        lines.push_back(fill(plot_texts::tr(plot_texts::kOmegaReadoutChebyshev), {model.chebyshevNodeReadouts->omega.text()}));
+    const NodeReadouts* nodes = model.nodeReadouts ? &*model.nodeReadouts : nullptr;
+    const NodeReadouts* chebyshev = model.chebyshevNodeReadouts ? &*model.chebyshevNodeReadouts : nullptr;
+    if (nodes && nodes->lebesgue)
+        lines.push_back(lebesgueReadout(*nodes, c));
+    if (chebyshev && chebyshev->lebesgue)
+        lines.push_back(fill(plot_texts::tr(plot_texts::kLebesgueReadoutChebyshev), {shortNumber(chebyshev->lebesgue->value)}));
+    if (nodes && nodes->omega)
+        lines.push_back(omegaReadout(*nodes, c));
+    if (chebyshev && chebyshev->omega)
+        lines.push_back(fill(plot_texts::tr(plot_texts::kOmegaReadoutChebyshev), {chebyshev->omega->text()}));
     if (model.splineMaximum)
         lines.push_back(fill(plot_texts::tr(plot_texts::kSplineReadout), {shortNumber(model.splineMaximum->value)}));
     if (model.brokenLineMaximum)

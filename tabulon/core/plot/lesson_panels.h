@@ -17,8 +17,9 @@
 namespace tabulon::plot {
 
 // The nodes' (and, with the comparison, Chebyshev nodes') Lebesgue function
-// and node polynomial with their largest values, and the piecewise curves
-// asked for with their largest errors; on a model whose curves are drawn.
+// and node polynomial with their largest values, for a lower panel that
+// draws them or a report, and the piecewise curves asked for with their
+// largest errors; on a model whose curves are drawn.
 void addLessonReadouts(PlotModel& model, const PlotOptions& options);
 
 // The spline and the broken line of the model into the upper panel, cut to

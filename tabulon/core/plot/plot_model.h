@@ -33,14 +33,15 @@ struct PlotOptions {
     LowerPanel lower = LowerPanel::Error;
     bool spline = false;      // the natural cubic spline through the nodes
     bool brokenLine = false;  // the broken line through the nodes
+    bool report = false;      // every readout, also those of a lower panel not shown
 };
 
 // The nodes' Lebesgue function and node polynomial with their largest
-// values on the plot's interval.
+// values on the plot's interval, each where it is shown.
 struct NodeReadouts {
     std::shared_ptr<const NodeMeasures> measures;
-    Maximum lebesgue;
-    OmegaMaximum omega;
+    std::optional<Maximum> lebesgue;
+    std::optional<OmegaMaximum> omega;
 };
 
 struct PlotModel {

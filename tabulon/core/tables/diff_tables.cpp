@@ -78,25 +78,23 @@ void writeDiffTriangle(TextGrid& grid, const DoubleTable& table, int points, Tri
     // every column for it), with the widest text of all.
     const int lastCol = grid.colCount() - 1;
     std::size_t widest = 0;
-    numtext::NumberText text;
     for (int m = 0; m <= points; ++m) {
         const int count = m < 2 ? points : points - m + 1;
         for (int i = 0; i < count; ++i) {
-            numtext::NumberDigits entry;
-            if (digits && m < 2)
-                entry = m == 0 ? digits->points[i] : digits->values[i];
-            else
-                entry = numtext::numberDigits(table[i][m]);
+            // Made in place: the digits and the text are copied nowhere.
+            const bool given = digits && m < 2;
+            const numtext::NumberDigits converted = given ? numtext::NumberDigits{} : numtext::numberDigits(table[i][m]);
+            const numtext::NumberDigits& entry = !given ? converted : m == 0 ? digits->points[i] : digits->values[i];
             if (digits && i == 0)
                 digits->firstRow[m] = entry;
-            text = displayText(entry);
+            const numtext::NumberText text = displayText(entry);
             widest = std::max(widest, text.characters);
             if (m + 1 <= lastCol)
                 grid.setCell(m + 1, i + 1, text.view());
+            if (m == points)
+                grid.setDefaultColWidth(diffColumnWidth(table[0][points], text.view(), static_cast<int>(widest)));
         }
     }
-    if (points > 0)
-        grid.setDefaultColWidth(diffColumnWidth(table[0][points], text.view(), static_cast<int>(widest)));
 }
 
 }  // namespace tabulon

@@ -153,7 +153,7 @@ TEST(LessonScenes, PanelsAndReportCarryTheirReadouts)
     EXPECT_TRUE(omega.scene.panels[1].logY);
     EXPECT_EQ(omega.scene.panels[1].series.size(), 1U);
 
-    const PlotModel report = runge.plot({.compare = true, .spline = true, .brokenLine = true});
+    const PlotModel report = runge.plot({.compare = true, .spline = true, .brokenLine = true, .report = true});
     EXPECT_THAT(report.scene.panels[0].title, testing::HasSubstr("сплайн: max |f − S| = 0,02197"));
     // Every figure as an independent computation in 30-digit arithmetic gives it.
     EXPECT_THAT(reportLines(report),
