@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <tuple>
 
 namespace platform::plot {
@@ -151,6 +152,9 @@ struct PanelChart {
     // The height its title, legend and axis texts took at the last layout,
     // per unit of text scale; 0 before the first.
     double textsPerScale = 0;
+    // What that room depends on besides the scale: the panel's place, its
+    // kind of y axis and the lines of its title.
+    std::tuple<std::size_t, bool, long> roomKey;
     QAbstractSeries* anchor = nullptr;  // a series that maps values to positions
     int stepsX = 6;  // the most ticks each axis was given room for
     int stepsY = 6;
@@ -460,6 +464,10 @@ private:
     View m_view;
     QSize m_laidOut;
     double m_textScale = 1;
+    // The room the texts of each kind of panel took when last measured: a
+    // new chart is placed by it and needs no second layout (a panel that
+    // alternates between two kinds, as the log box makes it, included).
+    std::map<std::tuple<std::size_t, bool, long>, double> m_textsRoom;
     double m_styled = 0;  // the scale the charts are drawn at; 0 before the first
     std::pair<int, int> m_hovered{-1, -1};  // panel and pickable curve
     std::pair<int, int> m_chosen{-1, -1};
@@ -500,21 +508,28 @@ void ChartCanvas::setScene(const Scene& scene)
     for (std::size_t i = 0; i < scene.panels.size(); ++i) {
         const plot::Panel& source = scene.panels[i];
         PanelChart* kept = i < previous.size() ? &previous[i] : nullptr;
+        const std::string& title = scene.hint.empty() ? source.title : scene.hint;
+        const std::tuple<std::size_t, bool, long> roomKey{i, source.logY, std::count(title.begin(), title.end(), '\n')};
         if (kept && scene.hint.empty() && drawsAlike(*kept, source)) {
             refill(*kept, source, scene);
+            kept->roomKey = roomKey;
             m_panels.push_back(std::move(*kept));
             kept->chart = nullptr;
             refilled = true;
             continue;
         }
         m_panels.push_back(newPanel(source, scene));
+        PanelChart& panel = m_panels.back();
         // The room for ticks measured last time, as a first guess for the
         // panel in the same place: usually right, which saves a layout.
-        // So are the room its texts took and its plot area's height.
+        // So is its plot area's height; the room its texts took is known
+        // for the kind of panel.
         if (kept)
-            std::tie(m_panels.back().stepsX, m_panels.back().stepsY, m_panels.back().areaHeight,
-                     m_panels.back().textsPerScale) =
+            std::tie(panel.stepsX, panel.stepsY, panel.areaHeight, panel.textsPerScale) =
                 std::tuple(kept->stepsX, kept->stepsY, kept->areaHeight, kept->textsPerScale);
+        panel.roomKey = roomKey;
+        if (const auto known = m_textsRoom.find(panel.roomKey); known != m_textsRoom.end())
+            panel.textsPerScale = known->second;
     }
     for (PanelChart& panel : previous)
         if (panel.chart) {
@@ -942,6 +957,7 @@ bool ChartCanvas::measureTexts()
         const double texts = panel.chart->size().height() - panel.chart->plotArea().height();
         changed |= std::abs(texts - panel.textsPerScale * m_styled) > 2;
         panel.textsPerScale = texts / m_styled;
+        m_textsRoom[panel.roomKey] = panel.textsPerScale;
     }
     return changed;
 }
