@@ -30,9 +30,8 @@ void HelpWindow::navigate(const QStringList& candidates)
     QString list;
     for (const QString& path : candidates)
         list += QStringLiteral("<li>%1</li>").arg(path.toHtmlEscaped());
-    m_browser->setHtml(QStringLiteral("<h3>Страница справки не найдена</h3>"
-                                      "<p>Не удалось найти файл описания программы:</p><ul>%1</ul>")
-                           .arg(list));
+    m_browser->setHtml(QStringLiteral("<h3>%1</h3><p>%2</p><ul>%3</ul>")
+                           .arg(tr("Страница справки не найдена"), tr("Не удалось найти файл описания программы:"), list));
 }
 
 void HelpWindow::resizeEvent(QResizeEvent*)

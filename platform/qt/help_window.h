@@ -15,7 +15,7 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the first of the candidate files that exists; when none does,
-    // the browser says in Russian which file it could not find.
+    // the browser says, in the language on screen, which file it could not find.
     void navigate(const QStringList& candidates);
 
     QTextBrowser* browser() const { return m_browser; }

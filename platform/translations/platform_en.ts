@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>platform::HelpWindow</name>
+    <message>
+        <source>Страница справки не найдена</source>
+        <translation>Help page not found</translation>
+    </message>
+    <message>
+        <source>Не удалось найти файл описания программы:</source>
+        <translation>The program's manual could not be found:</translation>
+    </message>
+</context>
+<context>
     <name>platform::UpDownEdit</name>
     <message>
         <source>На единицу больше</source>
