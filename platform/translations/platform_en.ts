@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Не удалось найти файл описания программы:</source>
-        <translation>The program's manual could not be found:</translation>
+        <translation>The program&apos;s manual could not be found:</translation>
     </message>
 </context>
 <context>
