@@ -6,6 +6,7 @@
 #include <qt/language.h>
 #include <qt/plot/plot_frame.h>
 #include <qt/testing/accessibility.h>
+#include <qt/testing/shown_texts.h>
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -58,25 +59,8 @@ protected:
     // items, the grids' cells and the plot's titles and legends.
     QStringList texts() const
     {
-        QStringList all;
-        QList<QObject*> objects{&form, &w->Form5, &w->Form9, &w->Form11, &w->Form13, &w->Form14, &w->plot()};
-        for (QObject* top : QList<QObject*>(objects))
-            objects << top->findChildren<QObject*>();
-        for (const QObject* object : objects) {
-            for (const char* property : {"text", "title", "windowTitle", "placeholderText", "accessibleName",
-                                         "accessibleDescription"}) {
-                const QVariant value = object->property(property);
-                if (value.isValid())
-                    all << QStringLiteral("%1.%2=%3").arg(object->metaObject()->className(), property, value.toString());
-            }
-            if (const auto* box = qobject_cast<const QComboBox*>(object))
-                for (int i = 0; i < box->count(); ++i)
-                    all << box->itemText(i);
-            if (const auto* grid = qobject_cast<const platform::StringGrid*>(object))
-                for (int r = 0; r < grid->rowCount(); ++r)
-                    for (int c = 0; c < grid->colCount(); ++c)
-                        all << grid->cell(c, r);
-        }
+        QStringList all =
+            platform::testing::shownTexts({&form, &w->Form5, &w->Form9, &w->Form11, &w->Form13, &w->Form14, &w->plot()});
         for (const auto& panel : shown().panels) {
             all << QString::fromStdString(panel.title);
             for (const auto& series : panel.series)
@@ -108,10 +92,7 @@ TEST_F(Languages, EnglishAndBackLeavesEveryRussianTextAsItWas)
     EXPECT_EQ(shown().panels.at(0).title.rfind("Newton polynomial, 5 nodes on [-1; 1]", 0), 0u)
         << shown().panels.at(0).title;
     // No Cyrillic letter is left anywhere but in the language menu.
-    for (const QString& text : texts()) {
-        const bool languageMenu = text.contains("Язык / Language") || text.contains("Русский");
-        EXPECT_TRUE(languageMenu || !text.contains(QRegularExpression("[а-яА-ЯёЁ]"))) << text.toStdString();
-    }
+    EXPECT_EQ(platform::testing::cyrillicIn(texts()).join('\n').toStdString(), "");
 
     // The node markers, found by their legend, can still be stepped.
     plotView()->setFocus();

@@ -9,6 +9,7 @@
 #include "qt/grid_clipboard.h"
 #include "qt/string_grid.h"
 #include "qt/testing/accessibility.h"
+#include "qt/testing/shown_texts.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -59,22 +60,10 @@ protected:
     // Every text the windows show or give a screen reader.
     QStringList texts() const
     {
-        QStringList all;
-        QList<QObject*> objects{form.get(), form->helpWindow()};
+        QList<QObject*> windows{form.get(), form->helpWindow()};
         if (form->basisPlot())
-            objects << form->basisPlot();
-        for (QObject* top : QList<QObject*>(objects))
-            objects << top->findChildren<QObject*>();
-        for (const QObject* object : objects) {
-            for (const char* property : {"text", "title", "windowTitle", "accessibleName", "accessibleDescription"}) {
-                const QVariant value = object->property(property);
-                if (value.isValid())
-                    all << QStringLiteral("%1.%2=%3").arg(object->metaObject()->className(), property, value.toString());
-            }
-            if (const auto* grid = qobject_cast<const platform::StringGrid*>(object))
-                for (int c = 0; c < grid->colCount(); ++c)
-                    all << grid->cell(c, 0) + QLatin1Char('|') + grid->cell(c, 1);
-        }
+            windows << form->basisPlot();
+        QStringList all = platform::testing::shownTexts(windows);
         if (form->basisPlot()) {
             const platform::plot::Scene& scene = form->basisPlot()->frame->scene();
             for (const auto& panel : scene.panels) {
@@ -107,10 +96,7 @@ TEST_F(Languages, EnglishAndBackLeavesEveryRussianTextAsItWas)
     const std::string title = form->basisPlot()->frame->scene().panels.at(0).title;
     EXPECT_EQ(title.substr(0, title.find('\n')), "Lagrange basis polynomials lᵢ(x) of the grid of 2 subintervals on [0; 1], h = 0,5");
     // No Cyrillic letter is left anywhere but in the language menu.
-    for (const QString& text : texts()) {
-        const bool languageMenu = text.contains("Язык / Language") || text.contains("Русский");
-        EXPECT_TRUE(languageMenu || !text.contains(QRegularExpression("[а-яА-ЯёЁ]"))) << text.toStdString();
-    }
+    EXPECT_EQ(platform::testing::cyrillicIn(texts()).join('\n').toStdString(), "");
 
     choose("Русский");
     EXPECT_EQ(texts(), russian);
