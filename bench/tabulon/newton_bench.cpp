@@ -91,11 +91,9 @@ void BM_DifferenceTexts50(benchmark::State& bench)
 }
 BENCHMARK(BM_DifferenceTexts50)->Unit(benchmark::kMicrosecond);
 
-// The floor of BM_NewtonUniform50: its 1 375 correctly rounded 15-digit
-// conversions alone (std::to_chars into a fixed buffer), those of the 1 325
-// entries of the difference table and of the 50 abscissas the node table
-// shows again, nothing shaped or stored.
-void BM_NewtonConversionFloor50(benchmark::State& bench)
+// The 1 375 values BM_NewtonUniform50 converts: the 1 325 entries of the
+// difference table and the 50 abscissas the node table shows again.
+std::vector<double> convertedValues50()
 {
     WorkbenchState state = runge(50);
     MemoryGrid nodes(51, 2);
@@ -110,6 +108,15 @@ void BM_NewtonConversionFloor50(benchmark::State& bench)
             values.push_back(state.DiffTable[i][m]);
     for (int i = 0; i < 50; ++i)
         values.push_back(state.DiffTable[i][0]);
+    return values;
+}
+
+// The floor of BM_NewtonUniform50: its 1 375 correctly rounded 15-digit
+// conversions alone by the standard library (std::to_chars into a fixed
+// buffer), nothing shaped or stored.
+void BM_NewtonConversionFloor50(benchmark::State& bench)
+{
+    const std::vector<double> values = convertedValues50();
     bench.counters["conversions"] = static_cast<double>(values.size());
     char text[32];
     for (auto _ : bench) {
@@ -121,6 +128,19 @@ void BM_NewtonConversionFloor50(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_NewtonConversionFloor50)->Unit(benchmark::kMicrosecond);
+
+// The same conversions by the programs' own digits (numtext::numberDigits).
+void BM_NewtonOwnConversions50(benchmark::State& bench)
+{
+    const std::vector<double> values = convertedValues50();
+    for (auto _ : bench) {
+        int exponents = 0;
+        for (const double value : values)
+            exponents += numtext::numberDigits(value).exponent;
+        benchmark::DoNotOptimize(exponents);
+    }
+}
+BENCHMARK(BM_NewtonOwnConversions50)->Unit(benchmark::kMicrosecond);
 
 // N = 14: the whole Newton branch, which includes the extended table.
 void BM_NewtonWithExtendedTable14(benchmark::State& bench) { newtonForm(bench, runge(14)); }

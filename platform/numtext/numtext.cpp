@@ -1,6 +1,7 @@
 #include "numtext.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <charconv>
@@ -71,11 +72,21 @@ ScientificText scientificText(long double value)
 
 namespace {
 
+// Copies n <= 15 digits starting among the first 15 of a NumberDigits to o,
+// which has room for 16 bytes: always 16 bytes at once (the digits are
+// padded), a fixed-size copy instead of a variable one.
+char* copyDigits(const char* from, std::size_t n, char* o)
+{
+    std::memcpy(o, from, 16);
+    return o + n;
+}
+
 // Writes the general number text of d (a finite value other than zero) at
 // o, with at most `decimals` digits after the comma of a plain text (cut,
 // not rounded); an exponent form ends with what writeExponent(o, exponent)
 // writes.  Returns the end.  At most a sign, "0," and four zeros before 15
-// digits, or a sign, 15 digits, a comma and the exponent's own text.
+// digits, or a sign, 15 digits, a comma and the exponent's own text; up to
+// 16 bytes past the text's last digit may be written over.
 template <typename ExponentWriter>
 char* writeGeneral(const NumberDigits& d, char* o, std::size_t decimals, ExponentWriter writeExponent)
 {
@@ -86,7 +97,7 @@ char* writeGeneral(const NumberDigits& d, char* o, std::size_t decimals, Exponen
         *o++ = d.digits[0];
         if (count > 1) {
             *o++ = ',';
-            o = std::copy_n(d.digits + 1, count - 1, o);
+            o = copyDigits(d.digits + 1, count - 1, o);
         }
         return writeExponent(o, d.exponent);
     }
@@ -96,20 +107,146 @@ char* writeGeneral(const NumberDigits& d, char* o, std::size_t decimals, Exponen
         *o++ = ',';
         o = std::fill_n(o, std::min(zeros, decimals), '0');
         if (zeros < decimals)
-            o = std::copy_n(d.digits, std::min(count, decimals - zeros), o);
+            o = copyDigits(d.digits, std::min(count, decimals - zeros), o);
         return o;
     }
     const auto intDigits = static_cast<std::size_t>(d.exponent) + 1;
     if (count <= intDigits) {
-        o = std::copy_n(d.digits, count, o);
+        o = copyDigits(d.digits, count, o);
         return std::fill_n(o, intDigits - count, '0');
     }
-    o = std::copy_n(d.digits, intDigits, o);
+    o = copyDigits(d.digits, intDigits, o);
     *o++ = ',';
-    return std::copy_n(d.digits + intDigits, std::min(count - intDigits, decimals), o);
+    return copyDigits(d.digits + intDigits, std::min(count - intDigits, decimals), o);
 }
 
 }  // namespace
+
+namespace {
+
+// GCC's 128-bit integers; __extension__ says they are meant.
+__extension__ typedef unsigned __int128 Uint128;
+
+// 5^k for k = 0..27, each below 2^63.
+constexpr std::array<std::uint64_t, 28> kPowersOfFive = [] {
+    std::array<std::uint64_t, 28> powers{};
+    std::uint64_t p = 1;
+    for (auto& power : powers) {
+        power = p;
+        p *= 5;
+    }
+    return powers;
+}();
+
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// The digits of n < 10^8 after its first pair, from t, n/10^6 in fixed
+// point with 48 bits after the point, rounded up.  Its error, below 0,3·n
+// units, stays under one unit of the sixth digit after the point (2^48/10^6
+// units), so each pair read after multiplying the fraction by 100 is exact
+// (checked for every n).  Each pair costs one multiplication, not a chain
+// of divisions.
+constexpr std::uint64_t kOneMillionth = 281'474'977;  // ceil(2^48 / 10^6)
+constexpr int kPointBits = 48;
+
+void writeThreePairs(std::uint64_t t, char* out)
+{
+    constexpr std::uint64_t kFraction = (std::uint64_t{1} << kPointBits) - 1;
+    for (int i = 0; i < 6; i += 2) {
+        t = (t & kFraction) * 100;
+        std::memcpy(out + i, kDigitPairs + 2 * (t >> kPointBits), 2);
+    }
+}
+
+// The 15 digits of n < 10^15: 7 of the part above 10^8, then 8.
+void writeFifteenDigits(std::uint64_t n, char* out)
+{
+    const std::uint64_t high = n / 100'000'000 * kOneMillionth;
+    const std::uint64_t low = n % 100'000'000 * kOneMillionth;
+    out[0] = static_cast<char>('0' + (high >> kPointBits));
+    writeThreePairs(high, out + 1);
+    std::memcpy(out + 7, kDigitPairs + 2 * (low >> kPointBits), 2);
+    writeThreePairs(low, out + 9);
+}
+
+// The 15 correctly rounded digits of a value of magnitude from about 10^-13
+// to 10^14, found with integer arithmetic alone.  The magnitude is m·2^q
+// exactly, with 2^63 <= m < 2^64; scaled by 10^k = 5^k·2^k (1 <= k <= 27)
+// it is m·5^k·2^(q+k), where m·5^k < 2^127 fits 128 bits and the shift
+// right by -(q+k) is rounded half to even from the bits it drops, as the C
+// library rounds the exact value.  False outside that range: the caller
+// converts the general way.
+bool exactDigits(std::uint64_t m, int q, bool negative, NumberDigits& d)
+{
+    constexpr std::uint64_t kLow = 100'000'000'000'000;    // 10^14
+    constexpr std::uint64_t kHigh = 1'000'000'000'000'000; // 10^15
+    // floor(log10 of the magnitude) is e or e + 1, e = floor((q + 63)·log10 2).
+    const int e = ((q + 63) * 78913) >> 18;
+    int k = 14 - e;  // the magnitude·10^k lies in [10^14, 10^16)
+    if (k < 1 || k > 27)
+        return false;
+    Uint128 product = static_cast<Uint128>(m) * kPowersOfFive[static_cast<std::size_t>(k)];
+    int shift = -(q + k);  // from 1 to 81: the product is below 2^127, the result at least 2^46
+    auto whole = static_cast<std::uint64_t>(product >> shift);
+    if (whole >= kHigh) {
+        --k;
+        product = static_cast<Uint128>(m) * kPowersOfFive[static_cast<std::size_t>(k)];
+        ++shift;
+        whole = static_cast<std::uint64_t>(product >> shift);
+    }
+    const Uint128 dropped = product - (static_cast<Uint128>(whole) << shift);
+    const Uint128 half = static_cast<Uint128>(1) << (shift - 1);
+    if (dropped > half || (dropped == half && (whole & 1) != 0))
+        ++whole;
+    int exponent = 14 - k;
+    if (whole == kHigh) {  // rounded up to the next power of ten
+        whole = kLow;
+        ++exponent;
+    }
+    d.negative = negative;
+    d.exponent = exponent;
+    writeFifteenDigits(whole, d.digits);
+    std::size_t count = kSignificantDigits;
+    while (count > 1 && d.digits[count - 1] == '0')
+        --count;
+    d.count = static_cast<unsigned char>(count);
+    return true;
+}
+
+// exactDigits of an extended value: its 64-bit significand and exponent.
+bool exactDigits(long double value, NumberDigits& d)
+{
+    unsigned char bytes[sizeof value];
+    std::memcpy(bytes, &value, sizeof value);
+    std::uint64_t m;
+    std::uint16_t signAndExponent;
+    std::memcpy(&m, bytes, sizeof m);
+    std::memcpy(&signAndExponent, bytes + 8, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    if (biased == 0 || (m >> 63) == 0)
+        return false;  // subnormal or unnormal: far outside the range anyway
+    return exactDigits(m, biased - 16383 - 63, (signAndExponent & 0x8000) != 0, d);
+}
+
+}  // namespace
+
+NumberDigits numberDigits(double value)
+{
+    // A normal double's bits, read as integers: no trip through extended
+    // precision for the values the tables show most.
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    NumberDigits d;
+    if (biased != 0 && biased != 0x7FF) {
+        const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
+        if (exactDigits(m, biased - 1023 - 63, (bits >> 63) != 0, d))
+            return d;
+    }
+    return numberDigits(static_cast<long double>(value));
+}
 
 NumberDigits numberDigits(long double value)
 {
@@ -126,6 +263,8 @@ NumberDigits numberDigits(long double value)
         d.special = "0";
         return d;
     }
+    if (exactDigits(value, d))
+        return d;
     // d.dddddddddddddde±x, rounded correctly to 15 significant digits.
     const ScientificText scientific = scientificText(value);
     const char* p = scientific.text;
@@ -152,7 +291,7 @@ std::string generalText(const NumberDigits& digits)
 {
     if (digits.count == 0)
         return std::string(digits.special);
-    char out[32];
+    char out[48];
     char* const end = writeGeneral(digits, out, kAllDecimals, [&out](char* o, int exponent) {
         *o++ = 'E';
         return std::to_chars(o, out + sizeof out, exponent).ptr;

@@ -45,20 +45,21 @@ ScientificText scientificText(long double value);
 // conversion under its texts: a caller that shows one value in several
 // forms converts it once and shapes each text from these.
 struct NumberDigits {
-    char digits[15];
+    char digits[31] = {};  // 15 digits, then zeros: room to copy 16 bytes from any of the 15
     unsigned char count = 0;  // without trailing zeros; 0 for a value without digits
     bool negative = false;
     int exponent = 0;         // the value is d,ddd × 10^exponent
     std::string_view special; // "0", "NAN", "INF", "-INF" for a value without digits
 };
 NumberDigits numberDigits(long double value);
+NumberDigits numberDigits(double value);  // the same digits, sooner
 
 // generalText and tableText of the value whose digits these are.
 std::string generalText(const NumberDigits& digits);
 
 // A number text in a fixed buffer, made without allocating.
 struct NumberText {
-    char text[40];
+    char text[48];
     std::size_t size = 0;        // bytes
     std::size_t characters = 0;  // characters: the middle dot counts once
     std::string_view view() const { return {text, size}; }

@@ -241,13 +241,23 @@ bool agrees(long double value)
         ADD_FAILURE() << std::hexfloat << value << ": generalText " << text << " != " << shaped;
         return false;
     }
+    // A double's own conversion gives the digits of its extended value.
+    const auto narrow = static_cast<double>(value);
+    if (static_cast<long double>(narrow) == value) {
+        const NumberDigits fromDouble = numberDigits(narrow);
+        if (generalText(fromDouble) != text || fromDouble.count != numberDigits(value).count) {
+            ADD_FAILURE() << std::hexfloat << value << ": the double's digits give " << generalText(fromDouble);
+            return false;
+        }
+    }
     return tableTextAgrees(value, text);
 }
 
 }  // namespace
 
-// The conversion takes two routes (doubles and other extended values); both
-// must give the C library's digits, including exact ties, which round to even.
+// The conversion takes three routes (integers alone for the magnitudes
+// shown most, the double conversion, other extended values); each must give
+// the C library's digits, including exact ties, which round to even.
 TEST(ScientificText, MatchesTheCLibraryOnRandomValuesOfEveryRange)
 {
     std::mt19937_64 random(0x5eed1e55);
