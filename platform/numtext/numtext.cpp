@@ -154,10 +154,12 @@ constexpr int kPointBits = 48;
 void writeThreePairs(std::uint64_t t, char* out)
 {
     constexpr std::uint64_t kFraction = (std::uint64_t{1} << kPointBits) - 1;
-    for (int i = 0; i < 6; i += 2) {
-        t = (t & kFraction) * 100;
-        std::memcpy(out + i, kDigitPairs + 2 * (t >> kPointBits), 2);
-    }
+    const std::uint64_t first = (t & kFraction) * 100;
+    const std::uint64_t second = (first & kFraction) * 100;
+    const std::uint64_t third = (second & kFraction) * 100;
+    std::memcpy(out, kDigitPairs + 2 * (first >> kPointBits), 2);
+    std::memcpy(out + 2, kDigitPairs + 2 * (second >> kPointBits), 2);
+    std::memcpy(out + 4, kDigitPairs + 2 * (third >> kPointBits), 2);
 }
 
 // The 15 digits of n < 10^15: 7 of the part above 10^8, then 8.
