@@ -316,6 +316,13 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
+    ~ChartCanvas() override
+    {
+        // The charts set aside are outside the graphics scene, which deletes the others.
+        for (PanelChart& spare : m_spares)
+            delete spare.chart;
+    }
+
     QWidget* widget() override { return this; }
 
     void setScene(const Scene& scene) override;
@@ -461,6 +468,10 @@ private:
 
     QGraphicsScene m_scene;
     std::vector<PanelChart> m_panels;
+    // The chart each panel had before the one it has now, outside the
+    // graphics scene: a panel that goes back to drawing alike (the log box
+    // clicked twice) refills it instead of making and laying out a new one.
+    std::vector<PanelChart> m_spares;
     View m_view;
     QSize m_laidOut;
     double m_textScale = 1;
@@ -518,6 +529,16 @@ void ChartCanvas::setScene(const Scene& scene)
             refilled = true;
             continue;
         }
+        if (i < m_spares.size() && m_spares[i].chart && scene.hint.empty() && drawsAlike(m_spares[i], source)) {
+            PanelChart& spare = m_spares[i];
+            m_scene.addItem(spare.chart);
+            refill(spare, source, scene);
+            spare.roomKey = roomKey;
+            m_panels.push_back(std::move(spare));
+            spare.chart = nullptr;
+            refilled = true;
+            continue;
+        }
         m_panels.push_back(newPanel(source, scene));
         PanelChart& panel = m_panels.back();
         // The room for ticks measured last time, as a first guess for the
@@ -531,11 +552,22 @@ void ChartCanvas::setScene(const Scene& scene)
         if (const auto known = m_textsRoom.find(panel.roomKey); known != m_textsRoom.end())
             panel.textsPerScale = known->second;
     }
-    for (PanelChart& panel : previous)
-        if (panel.chart) {
-            m_scene.removeItem(panel.chart);
+    // A chart that drew a scene is set aside in its panel's place (the one
+    // there before is deleted); a hint's is deleted.
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        PanelChart& panel = previous[i];
+        if (!panel.chart)
+            continue;
+        m_scene.removeItem(panel.chart);
+        if (panel.hint) {
             delete panel.chart;  // its series, axes and label items with it
+            continue;
         }
+        if (m_spares.size() <= i)
+            m_spares.resize(i + 1);
+        delete m_spares[i].chart;
+        m_spares[i] = std::move(panel);
+    }
     // Placed, styled and laid out by setView(), which always follows: the
     // new axes have no ticks yet, and a chart given its place lays itself out.
     m_laidOut = {};
