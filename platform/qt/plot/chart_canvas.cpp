@@ -292,6 +292,17 @@ QList<QPointF> verticalLinePoints(const Series& series, const Range& yAll, bool 
     return {{x, log ? yAll.from / 1e6 : yAll.from - reach}, {x, log ? yAll.to * 1e6 : yAll.to + reach}};
 }
 
+// A series given new points; the same points are left alone (each new set
+// is stroked again for the series' outline).
+void setPoints(QXYSeries* series, const QList<QPointF>& points)
+{
+    // Exactly the same: QPointF's own == forgives small differences.
+    const QList<QPointF> drawn = series->points();
+    if (!std::equal(drawn.begin(), drawn.end(), points.begin(), points.end(),
+                    [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }))
+        series->replace(points);
+}
+
 // The text of a label box, sized for its panel's current style.
 void setLabelText(PanelChart::Label& label, const std::string& text, double scale)
 {
@@ -664,21 +675,21 @@ void ChartCanvas::refill(PanelChart& panel, const plot::Panel& source, const Sce
         switch (series.kind) {
         case Series::Kind::Line:
             for (std::size_t p = 0; p < series.pieces.size(); ++p)
-                drawn[p]->replace(linePoints(series.pieces[p], scale, source.yAll, panel.log));
+                setPoints(drawn[p], linePoints(series.pieces[p], scale, source.yAll, panel.log));
             if (labelCount(series) > 0) {
                 setLabelText(*label, series.pickedLabel, panel.styled);
                 label++->value = {series.pickedAt.x, series.pickedAt.y};
             }
             break;
         case Series::Kind::Markers:
-            drawn[0]->replace(markerPoints(series));
+            setPoints(drawn[0], markerPoints(series));
             for (std::size_t t = 0; t < labelCount(series); ++t) {
                 setLabelText(*label, series.labels[t], panel.styled);
                 label++->value = {series.pieces[0][t].x, series.pieces[0][t].y};
             }
             break;
         case Series::Kind::VerticalLine:
-            drawn[0]->replace(verticalLinePoints(series, source.yAll, panel.log));
+            setPoints(drawn[0], verticalLinePoints(series, source.yAll, panel.log));
             break;
         }
     }
