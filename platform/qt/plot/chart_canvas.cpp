@@ -200,6 +200,11 @@ struct PanelChart {
         std::size_t labels;  // the label boxes the series made
         bool labelsRight;
         std::vector<QXYSeries*> series;
+        // A line's pieces as given, and what they were simplified by: the
+        // same pieces need no new simplification.
+        std::vector<Polyline> given;
+        QSizeF scale;
+        Range yAll;
     };
     std::vector<Drawn> drawn;
     bool hint = false;  // made for a scene's hint: axes without series
@@ -224,7 +229,7 @@ PanelChart::Drawn drawnAs(const Series& series)
 {
     return {series.kind,   series.legend,         series.colour,     series.dashed,
             series.dotted, series.thick,          series.pickable,   series.pieces.size(),
-            labelCount(series), series.labelsRight, {}};
+            labelCount(series), series.labelsRight, {}, {}, {}, {}};
 }
 
 bool drawsAlike(const PanelChart::Drawn& drawn, const Series& series)
@@ -671,11 +676,16 @@ void ChartCanvas::refill(PanelChart& panel, const plot::Panel& source, const Sce
     auto label = panel.labels.begin();
     for (std::size_t k = 0; k < source.series.size(); ++k) {
         const Series& series = source.series[k];
-        const std::vector<QXYSeries*>& drawn = panel.drawn[k].series;
+        PanelChart::Drawn& as = panel.drawn[k];
+        const std::vector<QXYSeries*>& drawn = as.series;
         switch (series.kind) {
         case Series::Kind::Line:
-            for (std::size_t p = 0; p < series.pieces.size(); ++p)
-                setPoints(drawn[p], linePoints(series.pieces[p], scale, source.yAll, panel.log));
+            if (as.given != series.pieces || as.scale.width() != scale.width() || as.scale.height() != scale.height()
+                || !(as.yAll == source.yAll)) {
+                for (std::size_t p = 0; p < series.pieces.size(); ++p)
+                    setPoints(drawn[p], linePoints(series.pieces[p], scale, source.yAll, panel.log));
+                std::tie(as.given, as.scale, as.yAll) = std::tuple(series.pieces, scale, source.yAll);
+            }
             if (labelCount(series) > 0) {
                 setLabelText(*label, series.pickedLabel, panel.styled);
                 label++->value = {series.pickedAt.x, series.pickedAt.y};
@@ -892,6 +902,9 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
     if (series.dashed || series.dotted)
         pen.setStyle(series.dashed && series.dotted ? Qt::DashDotLine : series.dashed ? Qt::DashLine : Qt::DotLine);
     panel.drawn.push_back(drawnAs(series));
+    if (series.kind == Series::Kind::Line)
+        std::tie(panel.drawn.back().given, panel.drawn.back().scale, panel.drawn.back().yAll) =
+            std::tuple(series.pieces, scale, yAll);
     const auto attach = [&](QXYSeries* s, bool first, double size) {
         panel.drawn.back().series.push_back(s);
         panel.chart->addSeries(s);
