@@ -277,6 +277,26 @@ TEST_F(ShownCanvas, ANewSceneLooksAsOnANewCanvas)
         }
 }
 
+// A scene that changes titles and nothing of the charts' places (a slider
+// step from 50 to 49 nodes, the readout of a dragged node) shows the new
+// titles, as a new canvas does, once the events are handled (the old ones
+// stayed until the charts moved).
+TEST_F(ShownCanvas, ATitleChangedInPlaceIsShown)
+{
+    show(twoPanels(false));
+    Scene retitled = twoPanels(false);
+    retitled.panels[0].title = "g";
+    retitled.panels[1].title = "max |f − P| = 0,5";
+    show(retitled);
+    QApplication::processEvents();
+    std::unique_ptr<Canvas> fresh = makeChartCanvas();
+    fresh->widget()->resize(canvas->widget()->size());
+    platform::testing::activate(fresh->widget());
+    fresh->setScene(retitled);
+    fresh->setView(startView(retitled, false));
+    EXPECT_TRUE(painted(*canvas) == painted(*fresh));
+}
+
 // The largest font size an SVG picture uses, in pixels.
 double largestFont(const std::string& svg)
 {

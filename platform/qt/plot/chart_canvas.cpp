@@ -1058,13 +1058,13 @@ void ChartCanvas::arrange(bool placed)
         }
     };
     restyle(m_styled > 0 ? m_styled : m_textScale);
-    // Charts just given their places (`placed`) laid themselves out then;
-    // a chart given the place it had did so too if its texts changed.
+    // Charts just given new places (`placed`) laid themselves out then; one
+    // left in its place lays out its changed texts only from the event loop.
     for (PanelChart& panel : m_panels) {
         if (panel.aligned) {
             panel.chart->setPlotArea({});  // where its own labels leave it
             panel.aligned = false;
-        } else if (placed) {
+        } else if (placed && panel.chart->layout()->isActivated()) {
             continue;
         }
         settle(panel.chart);
