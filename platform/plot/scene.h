@@ -30,6 +30,7 @@ double sizeScale(double width, double height);
 struct Point {
     double x = 0;
     double y = 0;
+    bool operator==(const Point&) const = default;
 };
 
 // A run of points drawn joined.
@@ -84,6 +85,7 @@ struct Series {
     std::vector<Polyline> pieces;
     std::vector<std::string> labels;  // Markers: a text beside each point, or none
     bool labelsRight = false;         // the texts right of the points (else above them)
+    bool operator==(const Series&) const = default;
 };
 
 struct Panel {
@@ -95,6 +97,7 @@ struct Panel {
     Range yDefault;      // the y range of the default view
     Range yAll;          // the y range that shows everything ("Показать всё")
     std::vector<Series> series;
+    bool operator==(const Panel&) const = default;
 };
 
 struct Scene {
@@ -105,6 +108,7 @@ struct Scene {
     bool failed = false;
     Range x;  // the x range of every view's start
     std::vector<Panel> panels;
+    bool operator==(const Scene&) const = default;
 };
 
 // What a plot shows before there is anything to draw: one panel with the

@@ -233,9 +233,10 @@ QImage painted(Canvas& canvas)
 }
 
 // A new scene is drawn on the charts of the last one where a panel draws
-// the same series on the same kind of axis, and on new charts where not:
-// either way the picture is the one a new canvas paints of that scene, at
-// the text scale the canvas has.
+// the same series on the same kind of axis, on the chart a panel had before
+// that where it draws alike with that one (the log box clicked twice), and
+// on new charts where not: either way the picture is the one a new canvas
+// paints of that scene, at the text scale the canvas has.
 TEST_F(ShownCanvas, ANewSceneLooksAsOnANewCanvas)
 {
     Scene moved = twoPanels(false);
@@ -251,20 +252,49 @@ TEST_F(ShownCanvas, ANewSceneLooksAsOnANewCanvas)
     for (const double textScale : {1.0, 1.25})
         for (const Scene* next : {&moved, &logLower}) {
             SCOPED_TRACE(::testing::Message() << "text scale " << textScale << (next == &moved ? ", same kinds" : ", log below"));
+            const auto freshPicture = [&](const Scene& scene) {
+                std::unique_ptr<Canvas> fresh = makeChartCanvas();
+                fresh->widget()->resize(canvas->widget()->size());
+                platform::testing::activate(fresh->widget());
+                fresh->setTextScale(textScale);
+                fresh->setScene(scene);
+                fresh->setView(startView(scene, false));
+                return painted(*fresh);
+            };
             canvas->setTextScale(textScale);
             show(twoPanels(false));
             QChart* upper = chartsOf(*canvas).front();
+            QChart* lower = chartsOf(*canvas).back();
             show(*next);
             EXPECT_EQ(chartsOf(*canvas).front(), upper) << "the upper chart is made again";
-
-            std::unique_ptr<Canvas> fresh = makeChartCanvas();
-            fresh->widget()->resize(canvas->widget()->size());
-            platform::testing::activate(fresh->widget());
-            fresh->setTextScale(textScale);
-            fresh->setScene(*next);
-            fresh->setView(startView(*next, false));
-            EXPECT_TRUE(painted(*canvas) == painted(*fresh));
+            EXPECT_TRUE(painted(*canvas) == freshPicture(*next));
+            if (next == &logLower) {
+                // Linear again below: the chart set aside, with other points and titles.
+                show(moved);
+                EXPECT_EQ(chartsOf(*canvas).back(), lower) << "the lower chart set aside is made again";
+                EXPECT_TRUE(painted(*canvas) == freshPicture(moved));
+            }
         }
+}
+
+// A scene that changes titles and nothing of the charts' places (a slider
+// step from 50 to 49 nodes, the readout of a dragged node) shows the new
+// titles, as a new canvas does, once the events are handled (the old ones
+// stayed until the charts moved).
+TEST_F(ShownCanvas, ATitleChangedInPlaceIsShown)
+{
+    show(twoPanels(false));
+    Scene retitled = twoPanels(false);
+    retitled.panels[0].title = "g";
+    retitled.panels[1].title = "max |f − P| = 0,5";
+    show(retitled);
+    QApplication::processEvents();
+    std::unique_ptr<Canvas> fresh = makeChartCanvas();
+    fresh->widget()->resize(canvas->widget()->size());
+    platform::testing::activate(fresh->widget());
+    fresh->setScene(retitled);
+    fresh->setView(startView(retitled, false));
+    EXPECT_TRUE(painted(*canvas) == painted(*fresh));
 }
 
 // The largest font size an SVG picture uses, in pixels.

@@ -61,8 +61,8 @@ PlotWindow::PlotWindow(Workbench& workbench, QWidget* parent)
         markerMoved(m.marker, m.x, m.y, m.shift, m.done);
     };
     canvas.markerStepped = [this](int marker, int steps) { markerStepped(marker, steps); };
-    for (QCheckBox* box : {compare, logError})
-        platform::connectGuarded(box, &QCheckBox::toggled, this, [this](bool) { rebuild(true); });
+    platform::connectGuarded(compare, &QCheckBox::toggled, this, [this](bool) { rebuild(true); });
+    platform::connectGuarded(logError, &QCheckBox::toggled, this, [this](bool) { rescale(); });
     platform::connectGuarded(lesson, &PlotLessonControls::curvesChanged, this, [this] { rebuild(true); });
     platform::connectGuarded(lesson, &PlotLessonControls::panelChanged, this, [this] { rebuild(false); });
     platform::connectGuarded(lesson, &PlotLessonControls::countChosen, this, [this](int n) {
@@ -144,6 +144,16 @@ void PlotWindow::rebuild(bool keepView)
     logError->setText(QString::fromStdString(plot_texts::tr(lesson->logLabel())));
     logError->setEnabled(!convergence && (functionTask || (!m_model.empty && !lesson->errorPanel())));
     showScene(keepView);
+}
+
+// The log box changes how the lower panel is drawn, not a number in it:
+// the model's curves and readouts are kept while they are current.
+void PlotWindow::rescale()
+{
+    if (!m_stale && plot::rescale(m_model, options()))
+        showScene(true);
+    else
+        rebuild(true);
 }
 
 // The view of the error against N is computed once per model: the scene,

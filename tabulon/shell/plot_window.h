@@ -55,6 +55,8 @@ private:
     void workbenchChanged(bool resultsChanged) override;
     void translateTexts();
     void rebuild(bool keepView);
+    // The lower panel's scale changed.
+    void rescale();
     plot::PlotOptions options() const;
     // A node marker dragged (the plot follows a computed copy) or dropped
     // (written into the node table and computed), or stepped by the keys.

@@ -200,6 +200,11 @@ struct PanelChart {
         std::size_t labels;  // the label boxes the series made
         bool labelsRight;
         std::vector<QXYSeries*> series;
+        // A line's pieces as given, and what they were simplified by: the
+        // same pieces need no new simplification.
+        std::vector<Polyline> given;
+        QSizeF scale;
+        Range yAll;
     };
     std::vector<Drawn> drawn;
     bool hint = false;  // made for a scene's hint: axes without series
@@ -224,7 +229,7 @@ PanelChart::Drawn drawnAs(const Series& series)
 {
     return {series.kind,   series.legend,         series.colour,     series.dashed,
             series.dotted, series.thick,          series.pickable,   series.pieces.size(),
-            labelCount(series), series.labelsRight, {}};
+            labelCount(series), series.labelsRight, {}, {}, {}, {}};
 }
 
 bool drawsAlike(const PanelChart::Drawn& drawn, const Series& series)
@@ -292,6 +297,17 @@ QList<QPointF> verticalLinePoints(const Series& series, const Range& yAll, bool 
     return {{x, log ? yAll.from / 1e6 : yAll.from - reach}, {x, log ? yAll.to * 1e6 : yAll.to + reach}};
 }
 
+// A series given new points; the same points are left alone (each new set
+// is stroked again for the series' outline).
+void setPoints(QXYSeries* series, const QList<QPointF>& points)
+{
+    // Exactly the same: QPointF's own == forgives small differences.
+    const QList<QPointF> drawn = series->points();
+    if (!std::equal(drawn.begin(), drawn.end(), points.begin(), points.end(),
+                    [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); }))
+        series->replace(points);
+}
+
 // The text of a label box, sized for its panel's current style.
 void setLabelText(PanelChart::Label& label, const std::string& text, double scale)
 {
@@ -314,6 +330,13 @@ public:
         setMinimumSize(320, 240);
         // Takes the keyboard for zooming and panning.
         setFocusPolicy(Qt::StrongFocus);
+    }
+
+    ~ChartCanvas() override
+    {
+        // The charts set aside are outside the graphics scene, which deletes the others.
+        for (PanelChart& spare : m_spares)
+            delete spare.chart;
     }
 
     QWidget* widget() override { return this; }
@@ -461,6 +484,10 @@ private:
 
     QGraphicsScene m_scene;
     std::vector<PanelChart> m_panels;
+    // The chart each panel had before the one it has now, outside the
+    // graphics scene: a panel that goes back to drawing alike (the log box
+    // clicked twice) refills it instead of making and laying out a new one.
+    std::vector<PanelChart> m_spares;
     View m_view;
     QSize m_laidOut;
     double m_textScale = 1;
@@ -518,6 +545,16 @@ void ChartCanvas::setScene(const Scene& scene)
             refilled = true;
             continue;
         }
+        if (i < m_spares.size() && m_spares[i].chart && scene.hint.empty() && drawsAlike(m_spares[i], source)) {
+            PanelChart& spare = m_spares[i];
+            m_scene.addItem(spare.chart);
+            refill(spare, source, scene);
+            spare.roomKey = roomKey;
+            m_panels.push_back(std::move(spare));
+            spare.chart = nullptr;
+            refilled = true;
+            continue;
+        }
         m_panels.push_back(newPanel(source, scene));
         PanelChart& panel = m_panels.back();
         // The room for ticks measured last time, as a first guess for the
@@ -531,11 +568,22 @@ void ChartCanvas::setScene(const Scene& scene)
         if (const auto known = m_textsRoom.find(panel.roomKey); known != m_textsRoom.end())
             panel.textsPerScale = known->second;
     }
-    for (PanelChart& panel : previous)
-        if (panel.chart) {
-            m_scene.removeItem(panel.chart);
+    // A chart that drew a scene is set aside in its panel's place (the one
+    // there before is deleted); a hint's is deleted.
+    for (std::size_t i = 0; i < previous.size(); ++i) {
+        PanelChart& panel = previous[i];
+        if (!panel.chart)
+            continue;
+        m_scene.removeItem(panel.chart);
+        if (panel.hint) {
             delete panel.chart;  // its series, axes and label items with it
+            continue;
         }
+        if (m_spares.size() <= i)
+            m_spares.resize(i + 1);
+        delete m_spares[i].chart;
+        m_spares[i] = std::move(panel);
+    }
     // Placed, styled and laid out by setView(), which always follows: the
     // new axes have no ticks yet, and a chart given its place lays itself out.
     m_laidOut = {};
@@ -628,25 +676,30 @@ void ChartCanvas::refill(PanelChart& panel, const plot::Panel& source, const Sce
     auto label = panel.labels.begin();
     for (std::size_t k = 0; k < source.series.size(); ++k) {
         const Series& series = source.series[k];
-        const std::vector<QXYSeries*>& drawn = panel.drawn[k].series;
+        PanelChart::Drawn& as = panel.drawn[k];
+        const std::vector<QXYSeries*>& drawn = as.series;
         switch (series.kind) {
         case Series::Kind::Line:
-            for (std::size_t p = 0; p < series.pieces.size(); ++p)
-                drawn[p]->replace(linePoints(series.pieces[p], scale, source.yAll, panel.log));
+            if (as.given != series.pieces || as.scale.width() != scale.width() || as.scale.height() != scale.height()
+                || !(as.yAll == source.yAll)) {
+                for (std::size_t p = 0; p < series.pieces.size(); ++p)
+                    setPoints(drawn[p], linePoints(series.pieces[p], scale, source.yAll, panel.log));
+                std::tie(as.given, as.scale, as.yAll) = std::tuple(series.pieces, scale, source.yAll);
+            }
             if (labelCount(series) > 0) {
                 setLabelText(*label, series.pickedLabel, panel.styled);
                 label++->value = {series.pickedAt.x, series.pickedAt.y};
             }
             break;
         case Series::Kind::Markers:
-            drawn[0]->replace(markerPoints(series));
+            setPoints(drawn[0], markerPoints(series));
             for (std::size_t t = 0; t < labelCount(series); ++t) {
                 setLabelText(*label, series.labels[t], panel.styled);
                 label++->value = {series.pieces[0][t].x, series.pieces[0][t].y};
             }
             break;
         case Series::Kind::VerticalLine:
-            drawn[0]->replace(verticalLinePoints(series, source.yAll, panel.log));
+            setPoints(drawn[0], verticalLinePoints(series, source.yAll, panel.log));
             break;
         }
     }
@@ -849,6 +902,9 @@ void ChartCanvas::addSeries(PanelChart& panel, const Series& series, const Range
     if (series.dashed || series.dotted)
         pen.setStyle(series.dashed && series.dotted ? Qt::DashDotLine : series.dashed ? Qt::DashLine : Qt::DotLine);
     panel.drawn.push_back(drawnAs(series));
+    if (series.kind == Series::Kind::Line)
+        std::tie(panel.drawn.back().given, panel.drawn.back().scale, panel.drawn.back().yAll) =
+            std::tuple(series.pieces, scale, yAll);
     const auto attach = [&](QXYSeries* s, bool first, double size) {
         panel.drawn.back().series.push_back(s);
         panel.chart->addSeries(s);
@@ -1002,13 +1058,13 @@ void ChartCanvas::arrange(bool placed)
         }
     };
     restyle(m_styled > 0 ? m_styled : m_textScale);
-    // Charts just given their places (`placed`) laid themselves out then;
-    // a chart given the place it had did so too if its texts changed.
+    // Charts just given new places (`placed`) laid themselves out then; one
+    // left in its place lays out its changed texts only from the event loop.
     for (PanelChart& panel : m_panels) {
         if (panel.aligned) {
             panel.chart->setPlotArea({});  // where its own labels leave it
             panel.aligned = false;
-        } else if (placed) {
+        } else if (placed && panel.chart->layout()->isActivated()) {
             continue;
         }
         settle(panel.chart);

@@ -280,6 +280,17 @@ Scene makeScene(const PlotModel& model, const std::string& form, const std::stri
     return scene;
 }
 
+// The scene of a model whose curves are drawable, or the one that says it
+// cannot be drawn.
+void makeDrawableScene(PlotModel& model)
+{
+    model.scene = makeScene(model, model.formLegend, model.upperTitle, model.shown, model.options);
+    if (!drawable(model.scene)) {
+        model.empty = true;
+        model.scene = failedScene();
+    }
+}
+
 }  // namespace
 
 PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const ShownResults& shown,
@@ -342,14 +353,24 @@ PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const Sh
     }
     addLessonReadouts(model, options);
     const FormNames form = formNames(state);
-    const std::string title =
+    model.options = options;
+    model.shown = shown;
+    model.formLegend = form.legend;
+    model.upperTitle =
         fill(plot_texts::kTitle, {form.title, nodesTitle(n, heldGridSpacing(state, nodes), in.function.present(), model.curves)});
-    model.scene = makeScene(model, form.legend, title, shown, options);
-    if (!drawable(model.scene)) {
-        model.empty = true;
-        model.scene = failedScene();
-    }
+    makeDrawableScene(model);
     return model;
+}
+
+bool rescale(PlotModel& model, const PlotOptions& options)
+{
+    PlotOptions scaled = model.options;
+    scaled.logError = options.logError;
+    if (model.empty || scaled != options)
+        return false;
+    model.options = options;
+    makeDrawableScene(model);
+    return true;
 }
 
 std::string pointerText(const PlotModel& model, double x)

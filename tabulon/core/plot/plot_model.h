@@ -34,6 +34,7 @@ struct PlotOptions {
     bool spline = false;      // the natural cubic spline through the nodes
     bool brokenLine = false;  // the broken line through the nodes
     bool report = false;      // every readout, also those of a lower panel not shown
+    bool operator==(const PlotOptions&) const = default;
 };
 
 // The nodes' Lebesgue function and node polynomial with their largest
@@ -58,6 +59,11 @@ struct PlotModel {
     std::optional<Maximum> splineMaximum;       // function task: max |f − S| over the nodes' span
     std::optional<Maximum> brokenLineMaximum;
     platform::plot::Scene scene;
+    // What the scene was made from besides the numbers above.
+    PlotOptions options;
+    ShownResults shown;
+    std::string formLegend;
+    std::string upperTitle;
 };
 
 // The plot of the polynomial the memo shows.  The model keeps copies of
@@ -69,6 +75,12 @@ struct PlotModel {
 // generated grid wrote, the plot is about that grid's interval.
 PlotModel buildPlot(const WorkbenchState& state, const TextGrid& nodes, const ShownResults& shown,
                     const PlotOptions& options);
+
+// The scene of `model` made again for `options` that differ from those it
+// was built with only in the lower panel's scale (the log box): the scale
+// changes no number, so nothing is sampled or searched again.  False, and
+// the model left as it was, for an empty model or any other change.
+bool rescale(PlotModel& model, const PlotOptions& options);
 
 // The status line for the pointer at x: x, P(x) as the value window
 // computes it, f(x) and the comparison.

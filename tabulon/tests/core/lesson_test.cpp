@@ -170,6 +170,48 @@ TEST(LessonScenes, PanelsAndReportCarryTheirReadouts)
     EXPECT_FALSE(convergenceOf(nodes));
 }
 
+// The log box makes only a new scene from the model's numbers: it is the
+// scene a whole build gives, both ways and for each lower panel; any other
+// change of options is refused and leaves the model as it was.
+TEST(LessonScenes, RescaledModelDrawsWhatAWholeBuildDraws)
+{
+    const Computed runge(5, uniform(11, -1, 1), SelectedForm::Lagrange);
+    const Computed table(0, {"3", "1", "2"}, SelectedForm::Newton, {"9", "1", "4"});
+    const struct {
+        const Computed* run;
+        PlotOptions options;
+    } cases[] = {
+        {&runge, {.compare = true}},
+        {&runge, {.compare = true, .lower = LowerPanel::Lebesgue, .spline = true}},
+        {&runge, {.lower = LowerPanel::Omega}},
+        {&table, {.lower = LowerPanel::Omega}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.options.lower));
+        PlotModel model = c.run->plot(c.options);
+        for (const bool log : {true, false}) {
+            PlotOptions options = c.options;
+            options.logError = log;
+            ASSERT_TRUE(rescale(model, options));
+            const PlotModel whole = c.run->plot(options);
+            ASSERT_EQ(model.scene.panels.size(), 2U);
+            EXPECT_EQ(model.scene.panels[1].logY, log);
+            EXPECT_TRUE(model.scene == whole.scene);
+        }
+        const platform::plot::Scene before = model.scene;
+        PlotOptions other = c.options;
+        other.logError = true;
+        other.compare = !c.options.compare;
+        EXPECT_FALSE(rescale(model, other));
+        other = c.options;
+        other.lower = c.options.lower == LowerPanel::Omega ? LowerPanel::Lebesgue : LowerPanel::Omega;
+        EXPECT_FALSE(rescale(model, other));
+        EXPECT_TRUE(model.scene == before);
+    }
+    PlotModel empty = Computed(5, {"1", "1"}, SelectedForm::Lagrange).plot();
+    EXPECT_FALSE(rescale(empty, {.logError = true}));
+}
+
 // The view against N saves and reads out the numbers it draws: a line per N
 // in the data file, and the nearest N's two errors under the pointer; an
 // error that does not exist is empty in the file and said in the status.
